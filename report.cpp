@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 // Remembers the errno of the first output call that failed.
 void keep_first_error(int &error, int result)
@@ -23,15 +24,11 @@ int print_lines(int cases, int valid, double probability)
     return error;
 }
 
-// A buffered report only reaches the descriptor on flush, and some errors
-// show only on close, so both are checked. Nothing is written after this.
+// A buffered report reaches the descriptor only when the stream is closed,
+// and some errors show only then. Nothing is written after this.
 int close_output()
 {
     int error = 0;
-    keep_first_error(error, std::fflush(stdout));
-    if (error == 0 && std::ferror(stdout) != 0) {
-        error = EIO;
-    }
     keep_first_error(error, std::fclose(stdout));
     return error;
 }
@@ -40,11 +37,9 @@ int close_output()
 
 int write_report(const char *program, int cases, int valid, double probability)
 {
-    int error = print_lines(cases, valid, probability);
+    const int print_error = print_lines(cases, valid, probability);
     const int close_error = close_output();
-    if (error == 0) {
-        error = close_error;
-    }
+    const int error = print_error != 0 ? print_error : close_error;
     if (error == 0) {
         return 0;
     }

@@ -9,7 +9,7 @@ int main()
 {
     const int cases = 256 * 256 * 256;
     int valid = 0;
-    // 16 bits hold any sum (at most 765) and a row's count (at most 256), and let the compiler test eight triples an instruction.
+    // Sums reach 765 and row counts 256: 16 bits hold both and let SSE2 test 8 triples at once.
     for (std::int16_t first = 0; first < 256; ++first) {
         for (std::int16_t second = 0; second < 256; ++second) {
             std::int16_t row_valid = 0;

@@ -1,0 +1,154 @@
+#include "child_process.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace
+{
+
+[[noreturn]] void fail(const char *what)
+{
+    throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
+
+void make_pipe(int fds[2])
+{
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        fail("pipe2");
+    }
+}
+
+// In the child: point descriptor `fd` at `path`, opened with `flags`.
+void redirect(int fd, const char *path, int flags)
+{
+    const int opened = open(path, flags);
+    if (opened < 0 || dup2(opened, fd) < 0) {
+        _exit(126);
+    }
+    close(opened);
+}
+
+void set_up_child_descriptors(output_target target, int out_write, int err_write)
+{
+    redirect(STDIN_FILENO, "/dev/null", O_RDONLY);
+    switch (target) {
+    case output_target::pipe:
+        dup2(out_write, STDOUT_FILENO);
+        break;
+    case output_target::full_disk:
+        redirect(STDOUT_FILENO, "/dev/full", O_WRONLY);
+        break;
+    case output_target::closed:
+        close(STDOUT_FILENO);
+        break;
+    }
+    dup2(err_write, STDERR_FILENO);
+}
+
+// Reads both pipes to their end without letting either fill up.
+void drain(int out_read, int err_read, child_result &result)
+{
+    pollfd fds[2] = {{out_read, POLLIN, 0}, {err_read, POLLIN, 0}};
+    std::string *sinks[2] = {&result.out, &result.err};
+    int open_count = 2;
+    while (open_count > 0) {
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail("poll");
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) {
+                continue;
+            }
+            char buffer[4096];
+            const ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
+            if (got > 0) {
+                sinks[i]->append(buffer, static_cast<std::size_t>(got));
+            } else if (got == 0 || errno != EINTR) {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open_count;
+            }
+        }
+    }
+}
+
+void collect_status(pid_t child, child_result &result)
+{
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) {
+            fail("waitpid");
+        }
+    }
+    if (WIFEXITED(status)) {
+        result.exit_status = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        result.signal = WTERMSIG(status);
+    }
+}
+
+} // namespace
+
+child_result run_in_child(const std::function<int()> &body, output_target target)
+{
+    int out_pipe[2];
+    int err_pipe[2];
+    make_pipe(out_pipe);
+    make_pipe(err_pipe);
+    // Anything the test runner has buffered would otherwise be written twice.
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        fail("fork");
+    }
+    if (child == 0) {
+        set_up_child_descriptors(target, out_pipe[1], err_pipe[1]);
+        _exit(body());
+    }
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+    child_result result;
+    drain(out_pipe[0], err_pipe[0], result);
+    collect_status(child, result);
+    return result;
+}
+
+child_result run_program(const std::string &path, const std::vector<std::string> &args,
+                         output_target target, const std::vector<std::string> *env)
+{
+    // Built before the fork: the child only calls execve.
+    std::vector<std::string> argv_text{path};
+    argv_text.insert(argv_text.end(), args.begin(), args.end());
+    std::vector<char *> argv;
+    for (std::string &arg : argv_text) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    std::vector<std::string> env_text = env != nullptr ? *env : std::vector<std::string>{};
+    std::vector<char *> envp;
+    for (std::string &entry : env_text) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    char **const environment = env != nullptr ? envp.data() : environ;
+
+    return run_in_child(
+        [&] {
+            execve(argv[0], argv.data(), environment);
+            return 127;
+        },
+        target);
+}

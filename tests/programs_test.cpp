@@ -1,0 +1,166 @@
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "child_process.hpp"
+
+namespace
+{
+
+struct program {
+    const char *name;
+    const char *path;
+    const char *report;
+    // The sampler's figures depend on the C library's generator; only the
+    // GNU C library's are known.
+    bool report_needs_glibc;
+};
+
+const program sampler{"sumsample", SUMSAMPLE_PATH,
+                      "Iterations: 15000000\nValid sums: 10939673\nProbability: 0.729312\n", true};
+const program census{"sumcensus", SUMCENSUS_PATH,
+                     "Iterations: 16777216\nValid sums: 12235310\nProbability: 0.729281\n", false};
+
+void PrintTo(const program &p, std::ostream *os)
+{
+    *os << p.name;
+}
+
+bool running_on_glibc()
+{
+#ifdef __GLIBC__
+    return true;
+#else
+    return false;
+#endif
+}
+
+void expect_clean_success(const child_result &result)
+{
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.err, "");
+}
+
+class each_program : public testing::TestWithParam<program>
+{
+};
+
+TEST_P(each_program, prints_its_exact_report)
+{
+    const program &p = GetParam();
+    if (p.report_needs_glibc && !running_on_glibc()) {
+        GTEST_SKIP() << p.name << "'s figures are those of the GNU C library's rand; "
+                     << "this C library's generator gives others";
+    }
+    const child_result result = run_program(p.path);
+    expect_clean_success(result);
+    EXPECT_EQ(result.out, p.report);
+}
+
+TEST_P(each_program, gives_the_same_report_on_every_run)
+{
+    const program &p = GetParam();
+    const child_result first = run_program(p.path);
+    const child_result second = run_program(p.path);
+    expect_clean_success(first);
+    expect_clean_success(second);
+    EXPECT_EQ(first.out, second.out);
+}
+
+TEST_P(each_program, ignores_its_arguments)
+{
+    const program &p = GetParam();
+    const std::string plain = run_program(p.path).out;
+    const std::vector<std::vector<std::string>> argument_lists = {
+        {"--help"}, {"--version"}, {"-n", "100"}, {""}, {"one", "two", "three", "four"}};
+    for (const auto &args : argument_lists) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const child_result result = run_program(p.path, args);
+        expect_clean_success(result);
+        EXPECT_EQ(result.out, plain);
+    }
+}
+
+TEST_P(each_program, ignores_its_environment)
+{
+    const program &p = GetParam();
+    const std::string plain = run_program(p.path).out;
+    // A locale with a decimal comma must not reach the report.
+    const std::vector<std::vector<std::string>> environments = {
+        {},
+        {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8", "LC_NUMERIC=de_DE.UTF-8"},
+        {"POSIXLY_CORRECT=1", "ITERATIONS=10", "THRESHOLD=0"}};
+    for (const auto &env : environments) {
+        SCOPED_TRACE(testing::PrintToString(env));
+        const child_result result = run_program(p.path, {}, output_target::pipe, &env);
+        expect_clean_success(result);
+        EXPECT_EQ(result.out, plain);
+    }
+}
+
+TEST_P(each_program, fails_loudly_when_its_report_is_lost)
+{
+    const program &p = GetParam();
+    const struct {
+        output_target target;
+        int error;
+    } losses[] = {{output_target::full_disk, ENOSPC}, {output_target::closed, EBADF}};
+    for (const auto &loss : losses) {
+        SCOPED_TRACE(std::strerror(loss.error));
+        const child_result result = run_program(p.path, {}, loss.target);
+        EXPECT_EQ(result.signal, 0);
+        EXPECT_EQ(result.exit_status, 1);
+        EXPECT_EQ(result.err,
+                  std::string(p.name) + ": write error: " + std::strerror(loss.error) + "\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(programs, each_program, testing::Values(sampler, census),
+                         [](const testing::TestParamInfo<program> &info) {
+                             return std::string(info.param.name);
+                         });
+
+struct parsed_report {
+    long cases = 0;
+    long valid = 0;
+    double probability = -1;
+};
+
+parsed_report parse_report(const std::string &text)
+{
+    static const std::regex layout(
+        "Iterations: ([0-9]+)\nValid sums: ([0-9]+)\nProbability: ([0-9]\\.[0-9]{6})\n");
+    std::smatch match;
+    parsed_report report;
+    if (std::regex_match(text, match, layout)) {
+        report.cases = std::stol(match[1]);
+        report.valid = std::stol(match[2]);
+        report.probability = std::stod(match[3]);
+    } else {
+        ADD_FAILURE() << "not a report:\n" << text;
+    }
+    return report;
+}
+
+// Holds on any C library: the estimate need only be a fair one.
+TEST(sampler_estimate, lies_within_five_standard_errors_of_the_exact_value)
+{
+    const parsed_report estimate = parse_report(run_program(sampler.path).out);
+    const parsed_report exact = parse_report(run_program(census.path).out);
+
+    ASSERT_EQ(estimate.cases, 15000000);
+    EXPECT_NEAR(estimate.probability, static_cast<double>(estimate.valid) / 15000000.0, 5e-7);
+    ASSERT_EQ(exact.cases, 16777216);
+    const double p = static_cast<double>(exact.valid) / 16777216.0;
+    const double standard_error = std::sqrt(p * (1 - p) / 15000000.0);
+    EXPECT_NEAR(estimate.probability, p, 5 * standard_error);
+}
+
+} // namespace
