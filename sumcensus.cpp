@@ -15,7 +15,7 @@ int main()
             std::int16_t row_valid = 0;
             for (std::int16_t third = 0; third < 256; ++third) {
                 const auto sum = static_cast<std::int16_t>(first + second + third);
-                row_valid += static_cast<std::int16_t>(sum > 300);
+                row_valid = static_cast<std::int16_t>(row_valid + static_cast<int>(sum > 300));
             }
             valid += row_valid;
         }

@@ -1,5 +1,6 @@
 #include "child_process.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -100,6 +101,15 @@ void collect_status(pid_t child, child_result &result)
     }
 }
 
+// The char *const[] that execve wants, pointing into texts.
+std::vector<char *> null_terminated(std::vector<std::string> &texts)
+{
+    std::vector<char *> pointers(texts.size() + 1, nullptr);
+    std::transform(texts.begin(), texts.end(), pointers.begin(),
+                   [](std::string &text) { return text.data(); });
+    return pointers;
+}
+
 } // namespace
 
 child_result run_in_child(const std::function<int()> &body, output_target target)
@@ -132,17 +142,9 @@ child_result run_program(const std::string &path, const std::vector<std::string>
     // Built before the fork: the child only calls execve.
     std::vector<std::string> argv_text{path};
     argv_text.insert(argv_text.end(), args.begin(), args.end());
-    std::vector<char *> argv;
-    for (std::string &arg : argv_text) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<char *> argv = null_terminated(argv_text);
     std::vector<std::string> env_text = env != nullptr ? *env : std::vector<std::string>{};
-    std::vector<char *> envp;
-    for (std::string &entry : env_text) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
+    std::vector<char *> envp = null_terminated(env_text);
     char **const environment = env != nullptr ? envp.data() : environ;
 
     return run_in_child(

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstring>
 #include <ostream>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -133,20 +133,47 @@ struct parsed_report {
     double probability = -1;
 };
 
+// The text after `label` on the next line of `report`, which must have it.
+std::string take_field(std::istringstream &report, const std::string &label)
+{
+    std::string line;
+    if (!std::getline(report, line) || line.compare(0, label.size(), label) != 0) {
+        ADD_FAILURE() << "expected a line starting \"" << label << "\", got \"" << line << "\"";
+        return "";
+    }
+    return line.substr(label.size());
+}
+
+bool is_number(const std::string &text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Fixed-point with exactly six decimals, as the report writes it.
+bool is_probability(const std::string &text)
+{
+    const std::size_t point = text.find('.');
+    return point != std::string::npos && is_number(text.substr(0, point)) &&
+           text.size() - point - 1 == 6 && is_number(text.substr(point + 1));
+}
+
 parsed_report parse_report(const std::string &text)
 {
-    static const std::regex layout(
-        "Iterations: ([0-9]+)\nValid sums: ([0-9]+)\nProbability: ([0-9]\\.[0-9]{6})\n");
-    std::smatch match;
-    parsed_report report;
-    if (std::regex_match(text, match, layout)) {
-        report.cases = std::stol(match[1]);
-        report.valid = std::stol(match[2]);
-        report.probability = std::stod(match[3]);
-    } else {
-        ADD_FAILURE() << "not a report:\n" << text;
+    std::istringstream report(text);
+    const std::string cases = take_field(report, "Iterations: ");
+    const std::string valid = take_field(report, "Valid sums: ");
+    const std::string probability = take_field(report, "Probability: ");
+    EXPECT_TRUE(!text.empty() && text.back() == '\n') << "last line unterminated";
+    EXPECT_TRUE(report.peek() == std::char_traits<char>::eof()) << "more than three lines";
+    EXPECT_TRUE(is_number(cases) && is_number(valid)) << cases << ", " << valid;
+    EXPECT_TRUE(is_probability(probability)) << probability;
+    parsed_report parsed;
+    if (!testing::Test::HasFailure()) {
+        parsed.cases = std::stol(cases);
+        parsed.valid = std::stol(valid);
+        parsed.probability = std::stod(probability);
     }
-    return report;
+    return parsed;
 }
 
 // Holds on any C library: the estimate need only be a fair one.
