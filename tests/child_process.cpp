@@ -36,7 +36,10 @@ void redirect(int fd, const char *path, int flags)
     if (opened < 0 || dup2(opened, fd) < 0) {
         _exit(126);
     }
-    close(opened);
+    // A parent started with `fd` closed hands it straight back to open.
+    if (opened != fd) {
+        close(opened);
+    }
 }
 
 void set_up_child_descriptors(output_target target, int out_write, int err_write)
