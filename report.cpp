@@ -7,39 +7,42 @@
 namespace
 {
 
-// Remembers the errno of the first output call that failed.
-void keep_first_error(int &error, int result)
+// The errno of a call that just failed; a C library that sets none still
+// gets an honest reason.
+int failure_reason()
 {
-    if (result < 0 && error == 0) {
-        error = errno != 0 ? errno : EIO;
-    }
+    return errno != 0 ? errno : EIO;
 }
 
+// Stops at the first line that fails: on a line-buffered terminal each line
+// is a write of its own, and writing on would show a report with a hole.
 int print_lines(int cases, int valid, double probability)
 {
-    int error = 0;
-    keep_first_error(error, std::printf("Iterations: %d\n", cases));
-    keep_first_error(error, std::printf("Valid sums: %d\n", valid));
-    keep_first_error(error, std::printf("Probability: %f\n", probability));
-    return error;
-}
-
-// A buffered report reaches the descriptor only when the stream is closed,
-// and some errors show only then. Nothing is written after this.
-int close_output()
-{
-    int error = 0;
-    keep_first_error(error, std::fclose(stdout));
-    return error;
+    if (std::printf("Iterations: %d\n", cases) < 0 ||
+        std::printf("Valid sums: %d\n", valid) < 0 ||
+        std::printf("Probability: %f\n", probability) < 0) {
+        return failure_reason();
+    }
+    return 0;
 }
 
 } // namespace
 
 int write_report(const char *program, int cases, int valid, double probability)
 {
-    const int print_error = print_lines(cases, valid, probability);
-    const int close_error = close_output();
-    const int error = print_error != 0 ? print_error : close_error;
+    // errno is cleared before each step, as a successful call may leave it set.
+    errno = 0;
+    int error = print_lines(cases, valid, probability);
+    // A buffered report reaches the descriptor only here. The first failure
+    // is the cause; a close that fails after it only repeats the damage.
+    errno = 0;
+    if (std::fflush(stdout) != 0 && error == 0) {
+        error = failure_reason();
+    }
+    errno = 0;
+    if (std::fclose(stdout) != 0 && error == 0) {
+        error = failure_reason();
+    }
     if (error == 0) {
         return 0;
     }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -22,10 +23,24 @@ namespace
     throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
 }
 
-void make_pipe(int fds[2])
+void close_all(std::initializer_list<int> fds)
 {
-    if (pipe2(fds, O_CLOEXEC) != 0) {
-        fail("pipe2");
+    const int error = errno;
+    for (const int fd : fds) {
+        close(fd);
+    }
+    errno = error;
+}
+
+// The child's own failures end it with these, never a return into the runner.
+constexpr int child_setup_failed = 126;
+constexpr int child_body_threw = 125;
+
+// In the child: make descriptor `fd` a copy of `source`.
+void copy_descriptor(int source, int fd)
+{
+    if (dup2(source, fd) < 0) {
+        _exit(child_setup_failed);
     }
 }
 
@@ -33,11 +48,12 @@ void make_pipe(int fds[2])
 void redirect(int fd, const char *path, int flags)
 {
     const int opened = open(path, flags);
-    if (opened < 0 || dup2(opened, fd) < 0) {
-        _exit(126);
+    if (opened < 0) {
+        _exit(child_setup_failed);
     }
     // A parent started with `fd` closed hands it straight back to open.
     if (opened != fd) {
+        copy_descriptor(opened, fd);
         close(opened);
     }
 }
@@ -47,7 +63,7 @@ void set_up_child_descriptors(output_target target, int out_write, int err_write
     redirect(STDIN_FILENO, "/dev/null", O_RDONLY);
     switch (target) {
     case output_target::pipe:
-        dup2(out_write, STDOUT_FILENO);
+        copy_descriptor(out_write, STDOUT_FILENO);
         break;
     case output_target::full_disk:
         redirect(STDOUT_FILENO, "/dev/full", O_WRONLY);
@@ -56,7 +72,20 @@ void set_up_child_descriptors(output_target target, int out_write, int err_write
         close(STDOUT_FILENO);
         break;
     }
-    dup2(err_write, STDERR_FILENO);
+    copy_descriptor(err_write, STDERR_FILENO);
+}
+
+// Runs in the child and never returns: the child must not go on into the
+// test runner's own code, whatever body does.
+[[noreturn]] void run_child_body(const std::function<int()> &body, output_target target,
+                                 int out_write, int err_write)
+{
+    try {
+        set_up_child_descriptors(target, out_write, err_write);
+        _exit(body());
+    } catch (...) {
+        _exit(child_body_threw);
+    }
 }
 
 // Reads both pipes to their end without letting either fill up.
@@ -119,17 +148,22 @@ child_result run_in_child(const std::function<int()> &body, output_target target
 {
     int out_pipe[2];
     int err_pipe[2];
-    make_pipe(out_pipe);
-    make_pipe(err_pipe);
+    if (pipe2(out_pipe, O_CLOEXEC) != 0) {
+        fail("pipe2");
+    }
+    if (pipe2(err_pipe, O_CLOEXEC) != 0) {
+        close_all({out_pipe[0], out_pipe[1]});
+        fail("pipe2");
+    }
     // Anything the test runner has buffered would otherwise be written twice.
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0) {
+        close_all({out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]});
         fail("fork");
     }
     if (child == 0) {
-        set_up_child_descriptors(target, out_pipe[1], err_pipe[1]);
-        _exit(body());
+        run_child_body(body, target, out_pipe[1], err_pipe[1]);
     }
     close(out_pipe[1]);
     close(err_pipe[1]);

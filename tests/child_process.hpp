@@ -21,7 +21,8 @@ struct child_result {
 
 // Runs body in a forked child with standard input from /dev/null, standard
 // output sent to target and standard error captured. The child exits with
-// body's return value.
+// body's return value, or with 125 if body throws and 126 if its descriptors
+// cannot be set up; it never returns into the caller.
 child_result run_in_child(const std::function<int()> &body,
                           output_target target = output_target::pipe);
 

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Checks a built program as a distribution checks the binaries it ships:
-# it needs the C library alone, is position independent, has full RELRO with
-# immediate binding, and writes through the fortified printf.
+# Checks a built program for what its build promises, as a distribution
+# checks the binaries it ships:
+#   elf_check.sh PROGRAM HARDENED FORTIFY_LEVEL PROBE
+# Always: it needs the C library alone. When HARDENED is 1: it is position
+# independent and has full RELRO with immediate binding. When FORTIFY_LEVEL
+# is above 0: that level is in force, and printf goes through __printf_chk
+# wherever PROBE, built with the same flags, shows the toolchain does that.
 set -u
-program=$1
+program=$1 hardened=$2 fortify_level=$3 probe=$4
 failures=0
 
 fail() {
@@ -11,13 +15,37 @@ fail() {
     failures=$((failures + 1))
 }
 
+not_checked() {
+    echo "not checked: $1"
+}
+
+calls_fortified_printf() {
+    nm --dynamic --undefined-only "$1" | grep -q ' __printf_chk'
+}
+
 dynamic=$(readelf --wide --dynamic "$program") || exit 1
 needed=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")
 [ "$needed" = "libc.so.6" ] || fail "needs $(tr '\n' ' ' <<<"$needed")instead of libc.so.6 alone"
-grep -q '(FLAGS_1).*PIE' <<<"$dynamic" || fail "is not a position-independent executable"
-grep -q -E '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "does not bind immediately"
 
-readelf --wide --program-headers "$program" | grep -q GNU_RELRO || fail "has no GNU_RELRO segment"
-nm --dynamic --undefined-only "$program" | grep -q ' __printf_chk' || fail "does not call the fortified printf"
+if [ "$hardened" = 1 ]; then
+    grep -q '(FLAGS_1).*PIE' <<<"$dynamic" || fail "is not a position-independent executable"
+    grep -q -E '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "does not bind immediately"
+    readelf --wide --program-headers "$program" | grep -q GNU_RELRO || fail "has no GNU_RELRO segment"
+else
+    not_checked "PIE, RELRO and immediate binding: this build is not hardened"
+fi
+
+if [ "$fortify_level" -gt 0 ]; then
+    probe_level=$("$probe") || fail "the probe $probe did not run"
+    [ "$probe_level" = "$fortify_level" ] ||
+        fail "fortification level in force is ${probe_level:-unknown}, not the promised $fortify_level"
+    if calls_fortified_printf "$probe"; then
+        calls_fortified_printf "$program" || fail "does not call the fortified printf"
+    else
+        not_checked "the fortified printf: this toolchain does not route printf to __printf_chk under these flags (the probe built with them does not either)"
+    fi
+else
+    not_checked "fortified calls: this build promises none (a Debug build, or no hardening)"
+fi
 
 exit $((failures > 0))

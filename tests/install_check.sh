@@ -8,7 +8,8 @@ trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 status=0
-for file in bin/sumsample bin/sumcensus share/man/man1/sumsample.1 share/man/man1/sumcensus.1; do
+for file in bin/sumsample bin/sumcensus share/man/man1/sumsample.1 share/man/man1/sumcensus.1 \
+    share/doc/sums/LICENSE; do
     [ -f "$prefix/$file" ] || { echo "missing $file" >&2; status=1; }
 done
 for program in sumsample sumcensus; do

@@ -1,4 +1,7 @@
 #include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <ostream>
@@ -92,11 +95,8 @@ TEST_P(each_program, ignores_its_environment)
 {
     const program &p = GetParam();
     const std::string plain = run_program(p.path).out;
-    // A locale with a decimal comma must not reach the report.
     const std::vector<std::vector<std::string>> environments = {
-        {},
-        {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8", "LC_NUMERIC=de_DE.UTF-8"},
-        {"POSIXLY_CORRECT=1", "ITERATIONS=10", "THRESHOLD=0"}};
+        {}, {"POSIXLY_CORRECT=1", "ITERATIONS=10", "THRESHOLD=0"}};
     for (const auto &env : environments) {
         SCOPED_TRACE(testing::PrintToString(env));
         const child_result result = run_program(p.path, {}, output_target::pipe, &env);
@@ -119,6 +119,64 @@ TEST_P(each_program, fails_loudly_when_its_report_is_lost)
         EXPECT_EQ(result.exit_status, 1);
         EXPECT_EQ(result.err,
                   std::string(p.name) + ": write error: " + std::strerror(loss.error) + "\n");
+    }
+}
+
+// Builds a German locale, which writes numbers with a decimal comma, into the
+// build tree. Returns why it could not, or "" once it is there.
+std::string build_decimal_comma_locale()
+{
+    const child_result built = run_program(
+        "/bin/sh",
+        {"-c", "mkdir -p \"$1\" && exec localedef -c -i de_DE -f UTF-8 \"$1/de_DE.UTF-8\"",
+         "sh", LOCALE_DIR});
+    if (built.exit_status == 127) {
+        return "localedef is not installed (Debian package libc-bin)";
+    }
+    if (built.exit_status != 0) {
+        return "localedef could not build de_DE.UTF-8 (its sources come with Debian's "
+               "locales package): " +
+               built.err;
+    }
+    return "";
+}
+
+const std::vector<std::string> decimal_comma_environment = {
+    std::string("LOCPATH=") + LOCALE_DIR, "LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"};
+
+// 0.5 as this process would print it under the German locale.
+std::string half_under_decimal_comma_locale()
+{
+    return run_in_child([] {
+               for (const std::string &setting : decimal_comma_environment) {
+                   const std::size_t equals = setting.find('=');
+                   setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
+               }
+               if (std::setlocale(LC_ALL, "") == nullptr) {
+                   return 1;
+               }
+               std::printf("%f", 0.5);
+               return std::fflush(stdout) == 0 ? 0 : 1;
+           })
+        .out;
+}
+
+TEST(decimal_comma_locale, changes_no_report)
+{
+    const std::string why_not = build_decimal_comma_locale();
+    if (!why_not.empty()) {
+        GTEST_SKIP() << why_not;
+    }
+    // The fixture must bite before its absence of effect means anything.
+    ASSERT_EQ(half_under_decimal_comma_locale(), "0,500000");
+
+    for (const program &p : {sampler, census}) {
+        SCOPED_TRACE(p.name);
+        const std::string plain = run_program(p.path).out;
+        const child_result result =
+            run_program(p.path, {}, output_target::pipe, &decimal_comma_environment);
+        expect_clean_success(result);
+        EXPECT_EQ(result.out, plain);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "child_process.hpp"
@@ -108,5 +110,92 @@ INSTANTIATE_TEST_SUITE_P(
         failure_case{"full_disk_line_by_line", output_target::full_disk, buffering::line, ENOSPC},
         failure_case{"closed_output_line_by_line", output_target::closed, buffering::line, EBADF}),
     [](const testing::TestParamInfo<failure_case> &info) { return std::string(info.param.what); });
+
+// A stand-in for standard output whose writes and close fail on cue. What it
+// accepts goes on to the real descriptor 1, so the test sees what a reader
+// would have seen.
+struct scripted_output {
+    int failing_write; // the one write that fails (counted from 1), or 0 for none
+    bool close_fails;
+    int writes = 0;
+};
+
+ssize_t scripted_write(void *cookie, const char *data, std::size_t size)
+{
+    auto &output = *static_cast<scripted_output *>(cookie);
+    if (++output.writes == output.failing_write) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return write(STDOUT_FILENO, data, size);
+}
+
+int scripted_close(void *cookie)
+{
+    if (static_cast<scripted_output *>(cookie)->close_fails) {
+        errno = EIO;
+        return -1;
+    }
+    return 0;
+}
+
+struct scripted_case {
+    const char *what;
+    buffering mode;
+    int failing_write;
+    bool close_fails;
+    int expected_status;
+    int expected_errno; // 0 when nothing goes to standard error
+    const char *expected_out;
+};
+
+void PrintTo(const scripted_case &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+class report_on_scripted_output : public testing::TestWithParam<scripted_case>
+{
+};
+
+const char *const full_report = "Iterations: 3\nValid sums: 2\nProbability: 0.666667\n";
+
+TEST_P(report_on_scripted_output, stops_at_the_first_failure_and_names_it)
+{
+    const scripted_case &c = GetParam();
+    const child_result result = run_in_child([&] {
+        scripted_output output{c.failing_write, c.close_fails};
+        FILE *stream = fopencookie(&output, "w", {nullptr, scripted_write, nullptr, scripted_close});
+        if (stream == nullptr ||
+            std::setvbuf(stream, nullptr, c.mode == buffering::line ? _IOLBF : _IOFBF, BUFSIZ) != 0) {
+            return 100;
+        }
+        stdout = stream;
+        return write_report("tester", 3, 2, 2 / 3.0);
+    });
+    ASSERT_NE(result.exit_status, 100) << "the scripted stream could not be set up";
+    EXPECT_EQ(result.exit_status, c.expected_status);
+    EXPECT_EQ(result.out, c.expected_out);
+    const std::string expected_err =
+        c.expected_errno == 0
+            ? ""
+            : std::string("tester: write error: ") + std::strerror(c.expected_errno) + "\n";
+    EXPECT_EQ(result.err, expected_err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    writer, report_on_scripted_output,
+    testing::Values(
+        // Proves the fixture passes a good report through untouched.
+        scripted_case{"writes_every_line_when_nothing_fails", buffering::line, 0, false, 0, 0,
+                      full_report},
+        // The third line must not follow a lost second one.
+        scripted_case{"leaves_no_hole_after_a_failed_line", buffering::line, 2, false, 1, ENOSPC,
+                      "Iterations: 3\n"},
+        scripted_case{"names_the_write_not_the_close_that_follows", buffering::full, 1, true, 1,
+                      ENOSPC, ""},
+        scripted_case{"reports_a_close_that_fails_alone", buffering::full, 0, true, 1, EIO,
+                      full_report}),
+    [](const testing::TestParamInfo<scripted_case> &info) { return std::string(info.param.what); });
 
 } // namespace
