@@ -18,8 +18,7 @@ int failure_reason()
 // is a write of its own, and writing on would show a report with a hole.
 int print_lines(int cases, int valid, double probability)
 {
-    if (std::printf("Iterations: %d\n", cases) < 0 ||
-        std::printf("Valid sums: %d\n", valid) < 0 ||
+    if (std::printf("Iterations: %d\n", cases) < 0 || std::printf("Valid sums: %d\n", valid) < 0 ||
         std::printf("Probability: %f\n", probability) < 0) {
         return failure_reason();
     }

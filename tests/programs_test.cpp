@@ -1,8 +1,8 @@
 #include <cerrno>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <cstring>
 #include <ostream>
 #include <sstream>
@@ -128,8 +128,8 @@ std::string build_decimal_comma_locale()
 {
     const child_result built = run_program(
         "/bin/sh",
-        {"-c", "mkdir -p \"$1\" && exec localedef -c -i de_DE -f UTF-8 \"$1/de_DE.UTF-8\"",
-         "sh", LOCALE_DIR});
+        {"-c", "mkdir -p \"$1\" && exec localedef -c -i de_DE -f UTF-8 \"$1/de_DE.UTF-8\"", "sh",
+         LOCALE_DIR});
     if (built.exit_status == 127) {
         return "localedef is not installed (Debian package libc-bin)";
     }

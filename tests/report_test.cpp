@@ -165,9 +165,11 @@ TEST_P(report_on_scripted_output, stops_at_the_first_failure_and_names_it)
     const scripted_case &c = GetParam();
     const child_result result = run_in_child([&] {
         scripted_output output{c.failing_write, c.close_fails};
-        FILE *stream = fopencookie(&output, "w", {nullptr, scripted_write, nullptr, scripted_close});
+        FILE *stream =
+            fopencookie(&output, "w", {nullptr, scripted_write, nullptr, scripted_close});
         if (stream == nullptr ||
-            std::setvbuf(stream, nullptr, c.mode == buffering::line ? _IOLBF : _IOFBF, BUFSIZ) != 0) {
+            std::setvbuf(stream, nullptr, c.mode == buffering::line ? _IOLBF : _IOFBF, BUFSIZ) !=
+                0) {
             return 100;
         }
         stdout = stream;
@@ -183,19 +185,20 @@ TEST_P(report_on_scripted_output, stops_at_the_first_failure_and_names_it)
     EXPECT_EQ(result.err, expected_err);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    writer, report_on_scripted_output,
-    testing::Values(
-        // Proves the fixture passes a good report through untouched.
-        scripted_case{"writes_every_line_when_nothing_fails", buffering::line, 0, false, 0, 0,
-                      full_report},
-        // The third line must not follow a lost second one.
-        scripted_case{"leaves_no_hole_after_a_failed_line", buffering::line, 2, false, 1, ENOSPC,
-                      "Iterations: 3\n"},
-        scripted_case{"names_the_write_not_the_close_that_follows", buffering::full, 1, true, 1,
-                      ENOSPC, ""},
-        scripted_case{"reports_a_close_that_fails_alone", buffering::full, 0, true, 1, EIO,
-                      full_report}),
-    [](const testing::TestParamInfo<scripted_case> &info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(writer, report_on_scripted_output,
+                         testing::Values(
+                             // Proves the fixture passes a good report through untouched.
+                             scripted_case{"writes_every_line_when_nothing_fails", buffering::line,
+                                           0, false, 0, 0, full_report},
+                             // The third line must not follow a lost second one.
+                             scripted_case{"leaves_no_hole_after_a_failed_line", buffering::line, 2,
+                                           false, 1, ENOSPC, "Iterations: 3\n"},
+                             scripted_case{"names_the_write_not_the_close_that_follows",
+                                           buffering::full, 1, true, 1, ENOSPC, ""},
+                             scripted_case{"reports_a_close_that_fails_alone", buffering::full, 0,
+                                           true, 1, EIO, full_report}),
+                         [](const testing::TestParamInfo<scripted_case> &info) {
+                             return std::string(info.param.what);
+                         });
 
 } // namespace
