@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Checks a built program for what its build promises, as a distribution
 # checks the binaries it ships:
-#   elf_check.sh PROGRAM HARDENED FORTIFY_LEVEL PROBE
+#   elf_check.sh PROGRAM HARDENED FORTIFY_LEVEL PROBE NM [EMULATOR...]
 # Always: it needs the C library alone. When HARDENED is 1: it is position
-# independent and has full RELRO with immediate binding. When FORTIFY_LEVEL
-# is above 0: that level is in force, and printf goes through __printf_chk
-# wherever PROBE, built with the same flags, shows the toolchain does that.
+# independent and has full RELRO with immediate binding, and it carries the
+# architecture's control-flow protection notes (x86's IBT and SHSTK, arm64's
+# BTI and PAC) wherever PROBE, built with the same flags, shows the toolchain
+# gives them. When FORTIFY_LEVEL is above 0: that level is in force, and
+# printf goes through __printf_chk wherever PROBE shows the toolchain does
+# that. NM is the target's nm; PROBE runs under EMULATOR, if one is given.
 set -u
-program=$1 hardened=$2 fortify_level=$3 probe=$4
+program=$1 hardened=$2 fortify_level=$3 probe=$4 nm=$5
+shift 5
+emulator=("$@")
 failures=0
 
 fail() {
@@ -20,7 +25,12 @@ not_checked() {
 }
 
 calls_fortified_printf() {
-    nm --dynamic --undefined-only "$1" | grep -q ' __printf_chk'
+    "$nm" --dynamic --undefined-only "$1" | grep -q ' __printf_chk'
+}
+
+# The features named in a binary's GNU property note, such as "x86 feature: IBT, SHSTK".
+property_features() {
+    readelf --wide --notes "$1" | sed -n 's/^ *Properties: *\(.* feature: .*\)$/\1/p'
 }
 
 dynamic=$(readelf --wide --dynamic "$program") || exit 1
@@ -31,12 +41,19 @@ if [ "$hardened" = 1 ]; then
     grep -q '(FLAGS_1).*PIE' <<<"$dynamic" || fail "is not a position-independent executable"
     grep -q -E '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "does not bind immediately"
     readelf --wide --program-headers "$program" | grep -q GNU_RELRO || fail "has no GNU_RELRO segment"
+    probe_features=$(property_features "$probe")
+    if [ -n "$probe_features" ]; then
+        [ "$(property_features "$program")" = "$probe_features" ] ||
+            fail "does not carry the property note \"$probe_features\" that the probe does"
+    else
+        not_checked "control-flow protection notes: this toolchain's start files carry none, so no program built with it does (the probe built with the same flags has none either)"
+    fi
 else
     not_checked "PIE, RELRO and immediate binding: this build is not hardened"
 fi
 
 if [ "$fortify_level" -gt 0 ]; then
-    probe_level=$("$probe") || fail "the probe $probe did not run"
+    probe_level=$("${emulator[@]}" "$probe") || fail "the probe $probe did not run"
     [ "$probe_level" = "$fortify_level" ] ||
         fail "fortification level in force is ${probe_level:-unknown}, not the promised $fortify_level"
     if calls_fortified_printf "$probe"; then

@@ -30,6 +30,23 @@ const program sampler{"sumsample", SUMSAMPLE_PATH,
 const program census{"sumcensus", SUMCENSUS_PATH,
                      "Iterations: 16777216\nValid sums: 12235310\nProbability: 0.729281\n", false};
 
+// A cross build's programs run under the emulator that CMake was given;
+// empty when they run here as they are.
+const std::vector<std::string> emulator = {EMULATOR_WORDS};
+
+child_result run(const program &p, const std::vector<std::string> &args = {},
+                 output_target target = output_target::pipe,
+                 const std::vector<std::string> *env = nullptr)
+{
+    if (emulator.empty()) {
+        return run_program(p.path, args, target, env);
+    }
+    std::vector<std::string> emulator_args(emulator.begin() + 1, emulator.end());
+    emulator_args.emplace_back(p.path);
+    emulator_args.insert(emulator_args.end(), args.begin(), args.end());
+    return run_program(emulator.front(), emulator_args, target, env);
+}
+
 void PrintTo(const program &p, std::ostream *os)
 {
     *os << p.name;
@@ -62,7 +79,7 @@ TEST_P(each_program, prints_its_exact_report)
         GTEST_SKIP() << p.name << "'s figures are those of the GNU C library's rand; "
                      << "this C library's generator gives others";
     }
-    const child_result result = run_program(p.path);
+    const child_result result = run(p);
     expect_clean_success(result);
     EXPECT_EQ(result.out, p.report);
 }
@@ -70,8 +87,8 @@ TEST_P(each_program, prints_its_exact_report)
 TEST_P(each_program, gives_the_same_report_on_every_run)
 {
     const program &p = GetParam();
-    const child_result first = run_program(p.path);
-    const child_result second = run_program(p.path);
+    const child_result first = run(p);
+    const child_result second = run(p);
     expect_clean_success(first);
     expect_clean_success(second);
     EXPECT_EQ(first.out, second.out);
@@ -80,12 +97,12 @@ TEST_P(each_program, gives_the_same_report_on_every_run)
 TEST_P(each_program, ignores_its_arguments)
 {
     const program &p = GetParam();
-    const std::string plain = run_program(p.path).out;
+    const std::string plain = run(p).out;
     const std::vector<std::vector<std::string>> argument_lists = {
         {"--help"}, {"--version"}, {"-n", "100"}, {""}, {"one", "two", "three", "four"}};
     for (const auto &args : argument_lists) {
         SCOPED_TRACE(testing::PrintToString(args));
-        const child_result result = run_program(p.path, args);
+        const child_result result = run(p, args);
         expect_clean_success(result);
         EXPECT_EQ(result.out, plain);
     }
@@ -94,12 +111,12 @@ TEST_P(each_program, ignores_its_arguments)
 TEST_P(each_program, ignores_its_environment)
 {
     const program &p = GetParam();
-    const std::string plain = run_program(p.path).out;
+    const std::string plain = run(p).out;
     const std::vector<std::vector<std::string>> environments = {
         {}, {"POSIXLY_CORRECT=1", "ITERATIONS=10", "THRESHOLD=0"}};
     for (const auto &env : environments) {
         SCOPED_TRACE(testing::PrintToString(env));
-        const child_result result = run_program(p.path, {}, output_target::pipe, &env);
+        const child_result result = run(p, {}, output_target::pipe, &env);
         expect_clean_success(result);
         EXPECT_EQ(result.out, plain);
     }
@@ -114,12 +131,19 @@ TEST_P(each_program, fails_loudly_when_its_report_is_lost)
     } losses[] = {{output_target::full_disk, ENOSPC}, {output_target::closed, EBADF}};
     for (const auto &loss : losses) {
         SCOPED_TRACE(std::strerror(loss.error));
-        const child_result result = run_program(p.path, {}, loss.target);
+        const child_result result = run(p, {}, loss.target);
         EXPECT_EQ(result.signal, 0);
         EXPECT_EQ(result.exit_status, 1);
         EXPECT_EQ(result.err,
                   std::string(p.name) + ": write error: " + std::strerror(loss.error) + "\n");
     }
+}
+
+// The byte order of the locale files this build's C library reads, which
+// may not be that of the machine's localedef.
+const char *target_byte_order_option()
+{
+    return __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? "--big-endian" : "--little-endian";
 }
 
 // Builds a German locale, which writes numbers with a decimal comma, into the
@@ -128,8 +152,9 @@ std::string build_decimal_comma_locale()
 {
     const child_result built = run_program(
         "/bin/sh",
-        {"-c", "mkdir -p \"$1\" && exec localedef -c -i de_DE -f UTF-8 \"$1/de_DE.UTF-8\"", "sh",
-         LOCALE_DIR});
+        {"-c",
+         "mkdir -p \"$1\" && exec localedef \"$2\" -c -i de_DE -f UTF-8 \"$1/de_DE.UTF-8\"",
+         "sh", LOCALE_DIR, target_byte_order_option()});
     if (built.exit_status == 127) {
         return "localedef is not installed (Debian package libc-bin)";
     }
@@ -172,9 +197,9 @@ TEST(decimal_comma_locale, changes_no_report)
 
     for (const program &p : {sampler, census}) {
         SCOPED_TRACE(p.name);
-        const std::string plain = run_program(p.path).out;
+        const std::string plain = run(p).out;
         const child_result result =
-            run_program(p.path, {}, output_target::pipe, &decimal_comma_environment);
+            run(p, {}, output_target::pipe, &decimal_comma_environment);
         expect_clean_success(result);
         EXPECT_EQ(result.out, plain);
     }
@@ -237,8 +262,8 @@ parsed_report parse_report(const std::string &text)
 // Holds on any C library: the estimate need only be a fair one.
 TEST(sampler_estimate, lies_within_five_standard_errors_of_the_exact_value)
 {
-    const parsed_report estimate = parse_report(run_program(sampler.path).out);
-    const parsed_report exact = parse_report(run_program(census.path).out);
+    const parsed_report estimate = parse_report(run(sampler).out);
+    const parsed_report exact = parse_report(run(census).out);
 
     ASSERT_EQ(estimate.cases, 15000000);
     EXPECT_NEAR(estimate.probability, static_cast<double>(estimate.valid) / 15000000.0, 5e-7);

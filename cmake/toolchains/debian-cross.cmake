@@ -1,0 +1,16 @@
+# Shared by the toolchain files beside it, each of which names a Debian
+# architecture, its GNU triple and the qemu-user program that runs it
+# (none where this machine runs it natively). Debian's cross compilers,
+# g++-<triple>, install their C library in /usr/<triple>.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR ${SUMS_CROSS_PROCESSOR})
+set(CMAKE_CXX_COMPILER ${SUMS_CROSS_TRIPLE}-g++)
+set(CMAKE_FIND_ROOT_PATH /usr/${SUMS_CROSS_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+if(SUMS_CROSS_QEMU)
+  # -L: where the emulated program's dynamic loader and libraries are.
+  set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/${SUMS_CROSS_QEMU} -L /usr/${SUMS_CROSS_TRIPLE})
+endif()

@@ -1,0 +1,115 @@
+# What a release ships: the install rules, the Debian package (target
+# package) and the source archive (target package_source). Both release
+# files are the same bytes whoever builds them, wherever and whenever.
+
+# Seconds from 1970-01-01 to the start of the day DATE (YYYY-MM-DD) in UTC,
+# and that day as a Debian changelog writes it.
+function(sums_release_times date epoch_var changelog_date_var)
+  if(NOT date MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+    message(FATAL_ERROR "the release date ${date} is not YYYY-MM-DD")
+  endif()
+  math(EXPR year "${CMAKE_MATCH_1}")
+  math(EXPR month "${CMAKE_MATCH_2}")
+  math(EXPR day "${CMAKE_MATCH_3}")
+  # Days from the civil calendar, counting March as the year's first month.
+  if(month LESS_EQUAL 2)
+    math(EXPR year "${year} - 1")
+    math(EXPR shifted_month "${month} + 9")
+  else()
+    math(EXPR shifted_month "${month} - 3")
+  endif()
+  math(EXPR era "${year} / 400")
+  math(EXPR year_of_era "${year} - ${era} * 400")
+  math(EXPR day_of_year "(153 * ${shifted_month} + 2) / 5 + ${day} - 1")
+  math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
+  math(EXPR days "${era} * 146097 + ${day_of_era} - 719468")
+  math(EXPR epoch "${days} * 86400")
+  # 1970-01-01 was a Thursday.
+  math(EXPR weekday "(${days} + 4) % 7")
+  set(weekday_names Sun Mon Tue Wed Thu Fri Sat)
+  list(GET weekday_names ${weekday} weekday_name)
+  math(EXPR month_index "${CMAKE_MATCH_2} - 1")
+  set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(GET month_names ${month_index} month_name)
+  set(${epoch_var} ${epoch} PARENT_SCOPE)
+  set(${changelog_date_var} "${weekday_name}, ${CMAKE_MATCH_3} ${month_name} ${CMAKE_MATCH_1} 00:00:00 +0000"
+    PARENT_SCOPE)
+endfunction()
+sums_release_times(${SUMS_RELEASE_DATE} SUMS_RELEASE_EPOCH SUMS_RELEASE_CHANGELOG_DATE)
+
+set(SUMS_MAINTAINER "The sums authors <maintainers@users.noreply.c-seed-2536d578.example>"
+  CACHE STRING "Maintainer named in the Debian package and its changelog")
+
+# The version comes from project() alone, the date from SUMS_RELEASE_DATE.
+# Pages and changelog are installed compressed, as distributions ship them;
+# -n keeps the time and name out of the gzip header.
+function(add_compressed_copy template output)
+  configure_file(${template} ${output} @ONLY)
+  execute_process(COMMAND gzip -9 -n -c ${output} OUTPUT_FILE ${output}.gz COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+foreach(page sumsample sumcensus)
+  add_compressed_copy(man/${page}.1.in ${PROJECT_BINARY_DIR}/man/${page}.1)
+  install(FILES ${PROJECT_BINARY_DIR}/man/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+add_compressed_copy(packaging/changelog.in ${PROJECT_BINARY_DIR}/changelog)
+
+# Installed files are world-readable and directories 0755 whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+install(TARGETS sumsample sumcensus RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES packaging/copyright ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# A Debian package carries its licence in copyright alone; other installs get LICENSE too.
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licence)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_VENDOR "The sums authors")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "estimate and count how likely three bytes sum past 300")
+set(CPACK_PACKAGE_DESCRIPTION "Three values are drawn independently and uniformly from 0 to 255: how likely
+is it that their sum exceeds 300? sumsample estimates it from 15,000,000
+triples drawn from the C library's rand; sumcensus counts all 16,777,216
+triples exactly. Each prints a three-line report and exits.")
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/strip.cmake)
+set(CPACK_SUMS_STRIP ${CMAKE_STRIP})
+# Every component but the plain-install LICENSE.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SUMS_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_VERBATIM_VARIABLES ON)
+# CPack's own package and package_source targets are replaced by those
+# below, which fix what its would leave to the builder's environment.
+# CMake reserves the names while its configuration files stand under their
+# usual names, which builds of earlier versions may have left.
+set(CPACK_OUTPUT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackDebConfig.cmake)
+set(CPACK_SOURCE_OUTPUT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackSourceConfig.unused.cmake)
+file(REMOVE ${PROJECT_BINARY_DIR}/CPackConfig.cmake ${PROJECT_BINARY_DIR}/CPackSourceConfig.cmake)
+include(CPack)
+
+if(CMAKE_CROSSCOMPILING)
+  # dpkg-shlibdeps reads the build machine's own libraries, and CPack
+  # labels a package with the build machine's architecture.
+  add_custom_target(package
+    COMMAND ${CMAKE_COMMAND} -E echo
+      "package: Debian packages are built natively, on the architecture they are for; this build is for ${CMAKE_SYSTEM_PROCESSOR}"
+    COMMAND ${CMAKE_COMMAND} -E false
+    VERBATIM)
+else()
+  add_custom_target(package
+    COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_deb.sh ${CMAKE_CPACK_COMMAND}
+      ${CPACK_OUTPUT_CONFIG_FILE} ${SUMS_RELEASE_EPOCH}
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    COMMENT "Making the Debian package"
+    VERBATIM)
+  add_dependencies(package sumsample sumcensus)
+endif()
+
+add_custom_target(package_source
+  COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_source_archive.sh ${PROJECT_SOURCE_DIR}
+    ${PROJECT_BINARY_DIR}/${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz ${PROJECT_NAME}-${PROJECT_VERSION}
+    ${SUMS_RELEASE_EPOCH}
+  COMMENT "Making the source archive"
+  VERBATIM)

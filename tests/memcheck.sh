@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs a program under valgrind's memcheck, failing on any error or leak.
+# Where valgrind cannot start the program at all, as for a 32-bit program
+# on a 64-bit machine without that C library's debugging symbols, the
+# check is skipped (status 77) with valgrind's reason.
+#   memcheck.sh PROGRAM
+set -u
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
+    --errors-for-leak-kinds=definite,indirect --quiet --log-file="$log" "$1" >/dev/null
+status=$?
+if grep -q 'Fatal error at startup' "$log"; then
+    echo "skipped: valgrind cannot start $1 here:"
+    sed 's/^valgrind: */    /' "$log"
+    exit 77
+fi
+cat "$log" >&2
+exit "$status"
