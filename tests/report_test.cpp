@@ -160,7 +160,7 @@ class report_on_scripted_output : public testing::TestWithParam<scripted_case>
 
 const char *const full_report = "Iterations: 3\nValid sums: 2\nProbability: 0.666667\n";
 
-TEST_P(report_on_scripted_output, stops_at_the_first_failure_and_names_it)
+TEST_P(report_on_scripted_output, stops_at_first_failure)
 {
     const scripted_case &c = GetParam();
     const child_result result = run_in_child([&] {
