@@ -36,6 +36,7 @@ function(sums_release_times date epoch_var changelog_date_var)
     PARENT_SCOPE)
 endfunction()
 sums_release_times(${SUMS_RELEASE_DATE} SUMS_RELEASE_EPOCH SUMS_RELEASE_CHANGELOG_DATE)
+string(SUBSTRING ${SUMS_RELEASE_DATE} 0 4 SUMS_RELEASE_YEAR)
 
 set(SUMS_MAINTAINER "The sums authors <maintainers@users.noreply.c-seed-2536d578.example>"
   CACHE STRING "Maintainer named in the Debian package and its changelog")
