@@ -152,8 +152,7 @@ std::string build_decimal_comma_locale()
 {
     const child_result built = run_program(
         "/bin/sh",
-        {"-c",
-         "mkdir -p \"$1\" && exec localedef \"$2\" -c -i de_DE -f UTF-8 \"$1/de_DE.UTF-8\"",
+        {"-c", "mkdir -p \"$1\" && exec localedef \"$2\" -c -i de_DE -f UTF-8 \"$1/de_DE.UTF-8\"",
          "sh", LOCALE_DIR, target_byte_order_option()});
     if (built.exit_status == 127) {
         return "localedef is not installed (Debian package libc-bin)";
@@ -198,8 +197,7 @@ TEST(decimal_comma_locale, changes_no_report)
     for (const program &p : {sampler, census}) {
         SCOPED_TRACE(p.name);
         const std::string plain = run(p).out;
-        const child_result result =
-            run(p, {}, output_target::pipe, &decimal_comma_environment);
+        const child_result result = run(p, {}, output_target::pipe, &decimal_comma_environment);
         expect_clean_success(result);
         EXPECT_EQ(result.out, plain);
     }
