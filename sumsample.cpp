@@ -22,5 +22,5 @@ int main()
         const int third = get_random_bit();
         valid += static_cast<int>(first + second + third > 300);
     }
-    return write_report("sumsample", trials, valid, static_cast<double>(valid) / 15000000.0);
+    return write_report("sumsample", trials, valid, static_cast<double>(valid) / trials);
 }

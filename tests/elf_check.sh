@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Checks a built program for what its build promises, as a distribution
 # checks the binaries it ships:
-#   elf_check.sh PROGRAM HARDENED FORTIFY_LEVEL PROBE NM [EMULATOR...]
+#   elf_check.sh PROGRAM HARDENED FORTIFY_LEVEL FORTIFIED_PRINTF PROBE NM [EMULATOR...]
 # Always: it needs the C library alone. When HARDENED is 1: it is position
 # independent and has full RELRO with immediate binding, and it carries the
 # architecture's control-flow protection notes (x86's IBT and SHSTK, arm64's
 # BTI and PAC) wherever PROBE, built with the same flags, shows the toolchain
 # gives them. When FORTIFY_LEVEL is above 0: that level is in force, and
 # printf goes through __printf_chk wherever PROBE shows the toolchain does
-# that. NM is the target's nm; PROBE runs under EMULATOR, if one is given.
+# that. When FORTIFIED_PRINTF is 1, as for any hardened, optimized g++ build
+# on glibc, printf must go through __printf_chk whatever PROBE shows. NM is
+# the target's nm; PROBE runs under EMULATOR, if one is given.
 set -u
-program=$1 hardened=$2 fortify_level=$3 probe=$4 nm=$5
-shift 5
+program=$1 hardened=$2 fortify_level=$3 fortified_printf=$4 probe=$5 nm=$6
+shift 6
 emulator=("$@")
 failures=0
 
@@ -63,6 +65,10 @@ if [ "$fortify_level" -gt 0 ]; then
     fi
 else
     not_checked "fortified calls: this build promises none (a Debug build, or no hardening)"
+fi
+if [ "$fortified_printf" = 1 ]; then
+    calls_fortified_printf "$program" ||
+        fail "does not call __printf_chk, as every hardened, optimized g++ build on glibc does"
 fi
 
 exit $((failures > 0))

@@ -19,16 +19,13 @@ namespace
 struct program {
     const char *name;
     const char *path;
+    // Empty where it is not known: the sampler's figures are those of the C
+    // library's generator, and the suite knows only some.
     const char *report;
-    // The sampler's figures depend on the C library's generator; only the
-    // GNU C library's are known.
-    bool report_needs_glibc;
 };
 
-const program sampler{"sumsample", SUMSAMPLE_PATH,
-                      "Iterations: 15000000\nValid sums: 10939673\nProbability: 0.729312\n", true};
-const program census{"sumcensus", SUMCENSUS_PATH,
-                     "Iterations: 16777216\nValid sums: 12235310\nProbability: 0.729281\n", false};
+const program sampler{"sumsample", SUMSAMPLE_PATH, SUMSAMPLE_REPORT};
+const program census{"sumcensus", SUMCENSUS_PATH, SUMCENSUS_REPORT};
 
 // A cross build's programs run under the emulator that CMake was given;
 // empty when they run here as they are.
@@ -52,15 +49,6 @@ void PrintTo(const program &p, std::ostream *os)
     *os << p.name;
 }
 
-bool running_on_glibc()
-{
-#ifdef __GLIBC__
-    return true;
-#else
-    return false;
-#endif
-}
-
 void expect_clean_success(const child_result &result)
 {
     EXPECT_EQ(result.exit_status, 0);
@@ -75,9 +63,9 @@ class each_program : public testing::TestWithParam<program>
 TEST_P(each_program, prints_its_exact_report)
 {
     const program &p = GetParam();
-    if (p.report_needs_glibc && !running_on_glibc()) {
-        GTEST_SKIP() << p.name << "'s figures are those of the GNU C library's rand; "
-                     << "this C library's generator gives others";
+    if (*p.report == '\0') {
+        GTEST_SKIP() << p.name << "'s figures are those of the C library's rand, and "
+                     << "the suite does not know this C library's";
     }
     const child_result result = run(p);
     expect_clean_success(result);

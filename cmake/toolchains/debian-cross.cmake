@@ -1,7 +1,8 @@
-# Shared by the toolchain files beside it, each of which names a Debian
-# architecture, its GNU triple and the qemu-user program that runs it
-# (none where this machine runs it natively). Debian's cross compilers,
-# g++-<triple>, install their C library in /usr/<triple>.
+# Shared by the toolchain files beside it, each of which names, for a Debian
+# architecture, its GNU triple, its CPU, the qemu-user program that runs it
+# (none where this machine runs it natively) and any further Debian packages
+# it needs. Debian's cross compilers, g++-<triple>, install their C library
+# in /usr/<triple>.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${SUMS_CROSS_PROCESSOR})
 set(CMAKE_CXX_COMPILER ${SUMS_CROSS_TRIPLE}-g++)
@@ -13,4 +14,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 if(SUMS_CROSS_QEMU)
   # -L: where the emulated program's dynamic loader and libraries are.
   set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/${SUMS_CROSS_QEMU} -L /usr/${SUMS_CROSS_TRIPLE})
+endif()
+
+# What building and testing for it needs from Debian, which CI installs:
+# GoogleTest is built from its source for the target.
+set(SUMS_PACKAGES g++-${SUMS_CROSS_TRIPLE} googletest ${SUMS_CROSS_PACKAGES})
+if(SUMS_CROSS_QEMU)
+  list(APPEND SUMS_PACKAGES qemu-user)
 endif()

@@ -1,5 +1,4 @@
 # Debian's ppc64el, built with g++-powerpc64le-linux-gnu and run by qemu-ppc64le.
-set(SUMS_DEBIAN_ARCH ppc64el)
 set(SUMS_CROSS_TRIPLE powerpc64le-linux-gnu)
 set(SUMS_CROSS_PROCESSOR ppc64le)
 set(SUMS_CROSS_QEMU qemu-ppc64le)

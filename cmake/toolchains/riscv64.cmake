@@ -1,5 +1,4 @@
 # Debian's riscv64, built with g++-riscv64-linux-gnu and run by qemu-riscv64.
-set(SUMS_DEBIAN_ARCH riscv64)
 set(SUMS_CROSS_TRIPLE riscv64-linux-gnu)
 set(SUMS_CROSS_PROCESSOR riscv64)
 set(SUMS_CROSS_QEMU qemu-riscv64)

@@ -1,5 +1,4 @@
 # Debian's s390x, built with g++-s390x-linux-gnu and run by qemu-s390x.
-set(SUMS_DEBIAN_ARCH s390x)
 set(SUMS_CROSS_TRIPLE s390x-linux-gnu)
 set(SUMS_CROSS_PROCESSOR s390x)
 set(SUMS_CROSS_QEMU qemu-s390x)

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Checks the Debian package as a user and Debian's archive would see it.
+#   package_check.sh lintian DEB     lintian has nothing to say, not even an
+#                                    informational or pedantic tag
+#   package_check.sh depends DEB     it depends on the C library alone, at the
+#                                    version dpkg-shlibdeps computed
+#   package_check.sh contents DEB BUILD WORKDIR FILE...
+#                                    unpacked, it holds exactly the FILEs (paths
+#                                    from its root), with programs that print what
+#                                    those in BUILD do and pages that render
+#   package_check.sh refused BUILD   in a cross build, the package target stops,
+#                                    saying why, and leaves no package
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+check_lintian() {
+    local tags status=0
+    tags=$(lintian --pedantic --display-info --display-experimental "$1" 2>&1) || status=$?
+    # Its advice to a root user is about the run, not the package.
+    tags=$(grep -v -x 'running with root privileges is not recommended!' <<<"$tags" || true)
+    if [ -n "$tags" ] || [ "$status" -ne 0 ]; then
+        echo "$tags"
+        echo "lintian has something to say of $1 (status $status)" >&2
+        return 1
+    fi
+    echo "lintian: nothing to say of $1"
+}
+
+check_depends() {
+    local depends
+    depends=$(dpkg-deb --field "$1" Depends)
+    echo "Depends: $depends"
+    [[ "$depends" =~ ^libc6\ \(\>=\ [0-9][0-9.~+-]*\)$ ]] ||
+        { echo "$1 should depend on libc6 (>= its computed version) alone" >&2; return 1; }
+}
+
+check_contents() {
+    local deb=$1 build=$2 work=$3
+    shift 3
+    rm -rf "$work"
+    dpkg-deb -x "$deb" "$work"
+    bash "$here/../tests/installed_tree_check.sh" "$work" "$build" 1 "$@"
+}
+
+check_refused() {
+    local build=$1 out debs
+    if out=$(cmake --build "$build" --target package 2>&1); then
+        echo "$out"
+        echo "a cross build made a package" >&2
+        return 1
+    fi
+    grep 'built natively' <<<"$out" || { echo "$out"; echo "the package target failed for another reason" >&2; return 1; }
+    debs=$(find "$build" -maxdepth 1 -name '*.deb')
+    [ -z "$debs" ] || { echo "a cross build left a package: $debs" >&2; return 1; }
+}
+
+mode=$1
+shift
+case $mode in
+lintian) check_lintian "$@" ;;
+depends) check_depends "$@" ;;
+contents) check_contents "$@" ;;
+refused) check_refused "$@" ;;
+*) echo "package_check.sh: no mode $mode" >&2; exit 2 ;;
+esac

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Checks the source archive.
+#   source_check.sh lists ARCHIVE PREFIX SOURCE   it holds, under PREFIX/, exactly
+#                                                 the files git tracks in SOURCE
+#   source_check.sh builds ARCHIVE WORKDIR        unpacked in WORKDIR, the README's
+#                                                 two blocks work as they stand, with
+#                                                 warnings as errors, and package_source
+#                                                 there stops, as it is no git checkout
+#   source_check.sh with-stray-file ARCHIVE OUTPUT
+#                                                 a copy of ARCHIVE holding one file
+#                                                 more, which the lists check must reject
+set -euo pipefail
+readme_check=$(cd "$(dirname "$0")/../tests" && pwd)/readme_check.sh
+
+check_lists() {
+    local archive=$1 prefix=$2 source=$3 entries outside
+    entries=$(tar -tzf "$archive")
+    outside=$(grep -v "^$prefix/" <<<"$entries" || true)
+    [ -z "$outside" ] || { echo "$archive has entries outside $prefix/: $outside" >&2; return 1; }
+    if ! diff <(sed "s|^$prefix/||" <<<"$entries" | LC_ALL=C sort) <(git -C "$source" ls-files | LC_ALL=C sort); then
+        echo "$archive holds other files than git tracks in $source (< the archive, > git)" >&2
+        return 1
+    fi
+    echo "$archive holds the $(wc -l <<<"$entries") files git tracks"
+}
+
+check_builds() {
+    local archive=$1 work=$2 tree out
+    rm -rf "$work"
+    mkdir -p "$work"
+    tar -xzf "$archive" -C "$work"
+    tree=$(echo "$work"/*/)
+    cd "$tree"
+    cmake -S . -B build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    bash "$readme_check" run 1 "$work/block1.out"
+    tail -n 6 "$work/block1.out"
+    bash "$readme_check" run 2 "$work/block2.out"
+    tail -n 3 "$work/block2.out"
+    # Without git, nothing says which files are the sources.
+    if out=$(cmake --build build --target package_source 2>&1); then
+        echo "package_source made an archive outside a git checkout" >&2
+        return 1
+    fi
+    grep 'not a git checkout' <<<"$out" || { echo "$out"; echo "package_source failed for another reason" >&2; return 1; }
+}
+
+with_stray_file() {
+    local archive=$1 output=$2 work
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' RETURN
+    tar -xzf "$archive" -C "$work"
+    local top
+    top=$(cd "$work" && echo *)
+    echo "left behind" >"$work/$top/stray.txt"
+    # Files alone, as the real archive holds.
+    (cd "$work" && find "$top" -type f | LC_ALL=C sort) | tar -czf "$output" -C "$work" --no-recursion -T -
+}
+
+mode=$1
+shift
+case $mode in
+lists) check_lists "$@" ;;
+builds) check_builds "$@" ;;
+with-stray-file) with_stray_file "$@" ;;
+*) echo "source_check.sh: no mode $mode" >&2; exit 2 ;;
+esac

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# A build configured with no build type is a Release build, and, when
+# FORTIFIED_PRINTF is 1 (a hardened g++ build on glibc), its sampler calls
+# the fortified printf, as any optimized, fortified build does.
+#   default_build_check.sh SOURCE WORKDIR COMPILER FORTIFIED_PRINTF PROGRAM_FILE NM
+set -euo pipefail
+source=$1 work=$2 compiler=$3 fortified_printf=$4 program=$5 nm=$6
+rm -rf "$work"
+log=$work.log
+# CMake takes a build type from the environment too; there must be none.
+unset CMAKE_BUILD_TYPE
+{ cmake -S "$source" -B "$work" -DCMAKE_CXX_COMPILER="$compiler" -DBUILD_TESTING=OFF &&
+    cmake --build "$work" -j "$(nproc)" --target sumsample; } >"$log" 2>&1 || { cat "$log"; exit 1; }
+type=$(cmake -N -L "$work" | sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p')
+[ "$type" = Release ] || { echo "a configure with no build type made a ${type:-typeless} build, not Release" >&2; exit 1; }
+echo "a configure with no build type makes a Release build"
+if [ "$fortified_printf" = 1 ]; then
+    "$nm" --dynamic --undefined-only "$work/$program" | grep -q ' __printf_chk' ||
+        { echo "$program of that build does not call __printf_chk" >&2; exit 1; }
+    echo "and its sampler calls __printf_chk"
+fi

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The linters, with the project's own settings, over the files given, or
+# with none given over every C++ source git tracks in SOURCE.
+#   lint.sh tidy SOURCE BUILD FILE...   clang-tidy with SOURCE/.clang-tidy and
+#                                       BUILD's compile commands; findings only
+#   lint.sh cppcheck SOURCE [FILE...]
+#   lint.sh format SOURCE [FILE...]     clang-format with SOURCE/.clang-format
+set -euo pipefail
+tool=$1 source=$2
+shift 2
+
+tracked_sources() {
+    git -C "$source" ls-files -z '*.cpp' '*.hpp' | (cd "$source" && xargs -0 realpath)
+}
+
+run_tidy() {
+    local build=$1 out status=0
+    shift
+    out=$(clang-tidy -p "$build" --config-file="$source/.clang-tidy" --quiet "$@" 2>&1) || status=$?
+    # Its counts of warnings it suppressed in headers are not findings.
+    grep -v -E '^[0-9]+ warnings? generated\.$' <<<"$out" || true
+    return "$status"
+}
+
+run_cppcheck() {
+    cppcheck --enable=warning,performance,portability --error-exitcode=1 --std=c++17 --quiet \
+        --inline-suppr --library=googletest --library=posix -I "$source" "$@"
+}
+
+run_format() {
+    clang-format --style="file:$source/.clang-format" --dry-run --Werror "$@"
+}
+
+build=
+if [ "$tool" = tidy ]; then
+    build=$1
+    shift
+fi
+files=("$@")
+[ ${#files[@]} -gt 0 ] || mapfile -t files < <(tracked_sources)
+[ ${#files[@]} -gt 0 ] || { echo "lint.sh: no files to check" >&2; exit 1; }
+case $tool in
+tidy) run_tidy "$build" "${files[@]}" ;;
+cppcheck) run_cppcheck "${files[@]}" ;;
+format) run_format "${files[@]}" ;;
+*) echo "lint.sh: no tool $tool" >&2; exit 2 ;;
+esac
+echo "$tool: no findings in ${#files[@]} files"

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Checks that the README's commands work as they stand and that the output
+# it shows is what they print.
+#   readme_check.sh block N [README]          prints its Nth fenced block
+#   readme_check.sh run N OUTPUT              runs block N of ./README.md as it stands,
+#                                             saving what it printed in OUTPUT
+#   readme_check.sh shown README OUTPUT       the first text block is how OUTPUT ends
+#   readme_check.sh blocks SOURCE WORKDIR     in a copy of SOURCE: blocks 1, 2, 1, and
+#                                             then ctest fails, as no tests are built
+#   readme_check.sh without-googletest SOURCE WORKDIR REPORT...
+#                                             with GoogleTest hidden, block 1 prints the
+#                                             REPORT files and block 2 names libgtest-dev
+# Compiler warnings are errors in every build these make.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+# The Nth fenced block of the README $2; indented blocks, as in lists, do not count.
+block() {
+    awk -v want="$1" '/^```/ { fence++; next } fence == 2 * want - 1 { print }' "$2"
+}
+
+# The first text block: the output the README shows.
+shown_output() {
+    awk '/^```text$/ && !seen { inside = 1; seen = 1; next } /^```/ { inside = 0 } inside { print }' "$1"
+}
+
+# The README $1 shows how the output in the file $2 ends.
+check_shown() {
+    local shown printed
+    shown=$(shown_output "$1")
+    [ -n "$shown" ] || { echo "$1 shows no output (no text block)" >&2; return 1; }
+    printed=$(tail -n "$(wc -l <<<"$shown")" "$2")
+    if [ "$printed" != "$shown" ]; then
+        echo "$1 shows output that its first block does not print:" >&2
+        diff <(echo "$shown") <(echo "$printed") | sed 's/^/    /' >&2
+        return 1
+    fi
+    echo "the README shows what block 1 printed"
+}
+
+# Runs block $1 of ./README.md as it stands; what it printed goes to the file $2.
+run_block() {
+    local command status=0
+    command=$(block "$1" README.md)
+    [ -n "$command" ] || { echo "README.md has no block $1" >&2; return 1; }
+    echo "+ $command"
+    bash -euo pipefail -c "$command" >"$2" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
+        cat "$2"
+        echo "block $1 failed with status $status" >&2
+    fi
+    return "$status"
+}
+
+# A copy of the checkout $1 in $2, with warnings as errors cached in build/,
+# so that the README's own configure keeps them.
+prepare_copy() {
+    bash "$here/copy_tree.sh" "$1" "$2"
+    cmake -S "$2" -B "$2/build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+}
+
+check_blocks() {
+    local copy=$2/sums out=$2/block1.out
+    prepare_copy "$1" "$copy"
+    cd "$copy"
+    run_block 1 "$out"
+    check_shown README.md "$out"
+    run_block 2 "$2/block2.out"
+    tail -n 3 "$2/block2.out"
+    run_block 1 "$out"
+    check_shown README.md "$out"
+    # The test binaries from block 2 are still there, but must not be run.
+    if ctest --test-dir build --output-on-failure >"$2/ctest.out" 2>&1; then
+        cat "$2/ctest.out"
+        echo "ctest passed in a build configured without tests" >&2
+        return 1
+    fi
+    grep -q BUILD_TESTING "$2/ctest.out" || { cat "$2/ctest.out"; echo "ctest failed for another reason" >&2; return 1; }
+    echo "ctest in a build without tests fails, saying so"
+}
+
+check_without_googletest() {
+    local source=$1 work=$2 copy=$2/sums hide=$2/hide-googletest.cmake
+    shift 2
+    mkdir -p "$work"
+    echo 'set(CMAKE_DISABLE_FIND_PACKAGE_GTest ON CACHE BOOL "as on a machine without it")' >"$hide"
+    export CMAKE_TOOLCHAIN_FILE=$hide
+    prepare_copy "$source" "$copy"
+    cd "$copy"
+    run_block 1 "$work/block1.out"
+    local expected
+    expected=$(cat "$@")
+    [ "$(tail -n "$(wc -l <<<"$expected")" "$work/block1.out")" = "$expected" ] ||
+        { cat "$work/block1.out"; echo "block 1 did not end with both reports" >&2; return 1; }
+    echo "block 1 printed both reports"
+    if run_block 2 "$work/block2.out" >/dev/null 2>&1; then
+        echo "block 2 passed without GoogleTest" >&2
+        return 1
+    fi
+    grep libgtest-dev "$work/block2.out" || { cat "$work/block2.out"; echo "block 2 failed, naming no libgtest-dev" >&2; return 1; }
+}
+
+mode=$1
+shift
+case $mode in
+block) block "$1" "${2:-README.md}" ;;
+run) run_block "$1" "$2" ;;
+shown) check_shown "$1" "$2" ;;
+blocks) check_blocks "$1" "$2" ;;
+without-googletest) check_without_googletest "$@" ;;
+*) echo "readme_check.sh: no mode $mode" >&2; exit 2 ;;
+esac

@@ -1,0 +1,144 @@
+# The checks that make the release files or build copies of the tree, as it
+# stands: uncommitted changes included. They are slow, so a build has them
+# only with SUMS_RELEASE_CHECKS on. Those that build use every core and run
+# alone.
+set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+set(checks ${scratch}/release-checks)
+
+if(CMAKE_CROSSCOMPILING)
+  # The rest describe the machine that builds, so only this applies here.
+  add_test(NAME package_refused_in_cross_build COMMAND bash ${packaging}/package_check.sh refused ${PROJECT_BINARY_DIR})
+  set_tests_properties(package_refused_in_cross_build PROPERTIES LABELS package)
+  return()
+endif()
+
+function(add_building_test name label)
+  add_test(NAME ${name} COMMAND ${ARGN})
+  set_tests_properties(${name} PROPERTIES LABELS ${label} RUN_SERIAL TRUE)
+endfunction()
+
+# README: both blocks as they stand, and the output it shows.
+if(c_library STREQUAL "glibc")
+  file(WRITE ${checks}/reports/sumsample.txt "${SUMS_REPORT_sumsample_glibc}")
+  file(WRITE ${checks}/reports/sumcensus.txt "${SUMS_REPORT_sumcensus}")
+  add_building_test(readme_blocks readme bash ${here}/readme_check.sh blocks ${PROJECT_SOURCE_DIR} ${checks}/readme)
+  add_building_test(readme_without_googletest readme
+    bash ${here}/readme_check.sh without-googletest ${PROJECT_SOURCE_DIR} ${checks}/no-googletest
+    ${checks}/reports/sumsample.txt ${checks}/reports/sumcensus.txt)
+else()
+  foreach(check readme_blocks readme_without_googletest)
+    add_skipped_test(${check} readme "the README shows the GNU C library's figures, and this build's C library is another")
+  endforeach()
+endif()
+file(WRITE ${checks}/other-output.txt "${SUMS_REPORT_sumcensus}${SUMS_REPORT_sumcensus}")
+add_rejects_test(readme_check_rejects_other_output readme "shows output that its first block does not print"
+  bash ${here}/readme_check.sh shown ${PROJECT_SOURCE_DIR}/README.md ${checks}/other-output.txt)
+
+# The Debian package.
+add_building_test(package_made package ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target package)
+set_tests_properties(package_made PROPERTIES FIXTURES_SETUP package)
+add_tool_test(package_lintian package lintian lintian bash ${packaging}/package_check.sh lintian ${SUMS_PACKAGE_FILE})
+add_test(NAME package_depends COMMAND bash ${packaging}/package_check.sh depends ${SUMS_PACKAGE_FILE})
+add_tool_test(package_contents package man man-db
+  bash ${packaging}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package ${packaged_files})
+# The same package, checked against a list that lacks one of its files.
+set(all_but_changelog ${packaged_files})
+list(REMOVE_ITEM all_but_changelog usr/share/doc/sums/changelog.gz)
+add_rejects_test(package_check_rejects_a_stray_file package "holds usr/share/doc/sums/changelog.gz, which is not"
+  bash ${packaging}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package-stray
+  ${all_but_changelog})
+# A package made by hand with none of the care, which the checks must reject.
+file(WRITE ${checks}/careless/DEBIAN/control "Package: sums-careless
+Version: 0
+Architecture: all
+Maintainer: Nobody <nobody@example.org>
+Description: a package made with none of the care
+")
+file(WRITE ${checks}/careless/usr/bin/sumsample "#!/bin/sh\n")
+add_test(NAME package_careless_made
+  COMMAND dpkg-deb --root-owner-group --build ${checks}/careless ${checks}/careless.deb)
+set_tests_properties(package_careless_made PROPERTIES FIXTURES_SETUP careless_package)
+add_tool_test(package_check_rejects_lintian_tags package lintian lintian
+  bash ${here}/rejects.sh "E: sums-careless: no-copyright-file" bash ${packaging}/package_check.sh lintian ${checks}/careless.deb)
+add_rejects_test(package_check_rejects_other_depends package "should depend on libc6"
+  bash ${packaging}/package_check.sh depends ${checks}/careless.deb)
+add_rejects_test(package_check_rejects_missing_files package "missing usr/bin/sumcensus"
+  bash ${packaging}/package_check.sh contents ${checks}/careless.deb ${PROJECT_BINARY_DIR} ${checks}/careless-unpacked
+  ${packaged_files})
+set_tests_properties(package_lintian package_depends package_contents package_check_rejects_a_stray_file
+  package_careless_made package_check_rejects_lintian_tags package_check_rejects_other_depends
+  package_check_rejects_missing_files PROPERTIES LABELS package)
+set_tests_properties(package_lintian package_depends package_contents package_check_rejects_a_stray_file
+  PROPERTIES FIXTURES_REQUIRED package)
+set_tests_properties(package_check_rejects_lintian_tags package_check_rejects_other_depends
+  package_check_rejects_missing_files PROPERTIES FIXTURES_REQUIRED careless_package)
+
+# The source archive.
+add_building_test(source_archive_made source ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target package_source)
+set_tests_properties(source_archive_made PROPERTIES FIXTURES_SETUP source_archive)
+add_test(NAME source_archive_lists_git_files
+  COMMAND bash ${packaging}/source_check.sh lists ${SUMS_SOURCE_ARCHIVE} ${SUMS_SOURCE_ARCHIVE_PREFIX} ${PROJECT_SOURCE_DIR})
+add_building_test(source_archive_builds source bash ${packaging}/source_check.sh builds ${SUMS_SOURCE_ARCHIVE} ${checks}/source)
+add_test(NAME source_archive_with_stray_file_made
+  COMMAND bash ${packaging}/source_check.sh with-stray-file ${SUMS_SOURCE_ARCHIVE} ${checks}/stray.tar.gz)
+add_rejects_test(source_check_rejects_a_stray_file source "holds other files than git tracks"
+  bash ${packaging}/source_check.sh lists ${checks}/stray.tar.gz ${SUMS_SOURCE_ARCHIVE_PREFIX} ${PROJECT_SOURCE_DIR})
+set_tests_properties(source_archive_lists_git_files source_archive_with_stray_file_made
+  source_check_rejects_a_stray_file PROPERTIES LABELS source)
+set_tests_properties(source_archive_lists_git_files source_archive_builds source_archive_with_stray_file_made
+  PROPERTIES FIXTURES_REQUIRED source_archive)
+set_tests_properties(source_archive_with_stray_file_made PROPERTIES FIXTURES_SETUP stray_archive)
+set_tests_properties(source_check_rejects_a_stray_file PROPERTIES FIXTURES_REQUIRED "source_archive;stray_archive")
+
+# The release files, the same bytes whoever builds them.
+add_building_test(release_files_reproduce release
+  bash ${packaging}/release_check.sh reproduce ${PROJECT_SOURCE_DIR} ${checks}/release ${SUMS_RELEASE_EPOCH})
+math(EXPR day_before "${SUMS_RELEASE_EPOCH} - 86400")
+add_rejects_test(release_check_rejects_other_dates release "are not all ${day_before}"
+  bash ${packaging}/release_check.sh mtimes ${SUMS_PACKAGE_FILE} ${SUMS_SOURCE_ARCHIVE} ${day_before})
+set_tests_properties(release_check_rejects_other_dates PROPERTIES FIXTURES_REQUIRED "package;source_archive")
+
+# Programs built from two paths are the same bytes.
+set(reproducible_types ${CMAKE_BUILD_TYPE} RelWithDebInfo)
+list(REMOVE_DUPLICATES reproducible_types)
+add_building_test(reproducible_programs reproducible
+  bash ${here}/reproducible_check.sh ${PROJECT_SOURCE_DIR} ${checks}/reproducible ${CMAKE_CXX_COMPILER}
+  $<TARGET_FILE_NAME:sumsample>,$<TARGET_FILE_NAME:sumcensus> ${reproducible_types})
+add_rejects_test(reproducible_check_rejects_different_programs reproducible "differ"
+  bash ${here}/same_bytes.sh $<TARGET_FILE:sumsample> $<TARGET_FILE:sumcensus>)
+
+# Apart from the flag logic: a configure with no build type is a Release
+# build, and fortified where the binary checks expect it.
+add_building_test(binary_default_build_is_release binary
+  bash ${here}/default_build_check.sh ${PROJECT_SOURCE_DIR} ${checks}/default-build ${CMAKE_CXX_COMPILER}
+  ${fortified_printf} $<TARGET_FILE_NAME:sumsample> ${CMAKE_NM})
+
+# The linters: clang-tidy over the programs' and the benchmarks' sources as
+# their targets list them, cppcheck and clang-format over every tracked
+# C++ source. Each also meets a file it must find fault with.
+set(tidy_sources "")
+foreach(target report sumsample sumcensus floor floor_default_flags census_reference process_floor)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
+    list(APPEND tidy_sources ${source})
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES tidy_sources)
+file(WRITE ${checks}/lint/tidy_finding.cpp "int main()\n{\n    int unset;\n    return unset;\n}\n")
+file(WRITE ${checks}/lint/cppcheck_finding.cpp "int main()\n{\n    int values[2] = {1, 2};\n    return values[2];\n}\n")
+file(WRITE ${checks}/lint/misformatted.cpp "int  main( ) {return 0 ;}\n")
+add_tool_test(lint_tidy lint clang-tidy clang-tidy
+  bash ${here}/lint.sh tidy ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${tidy_sources})
+add_tool_test(lint_tidy_rejects_a_finding lint clang-tidy clang-tidy
+  bash ${here}/rejects.sh "cppcoreguidelines-init-variables" bash ${here}/lint.sh tidy ${PROJECT_SOURCE_DIR}
+  ${PROJECT_BINARY_DIR} ${checks}/lint/tidy_finding.cpp)
+add_tool_test(lint_cppcheck lint cppcheck cppcheck bash ${here}/lint.sh cppcheck ${PROJECT_SOURCE_DIR})
+add_tool_test(lint_cppcheck_rejects_a_finding lint cppcheck cppcheck
+  bash ${here}/rejects.sh "arrayIndexOutOfBounds" bash ${here}/lint.sh cppcheck ${PROJECT_SOURCE_DIR}
+  ${checks}/lint/cppcheck_finding.cpp)
+add_tool_test(lint_format lint clang-format clang-format bash ${here}/lint.sh format ${PROJECT_SOURCE_DIR})
+add_tool_test(lint_format_rejects_misformatting lint clang-format clang-format
+  bash ${here}/rejects.sh "clang-format-violations" bash ${here}/lint.sh format ${PROJECT_SOURCE_DIR}
+  ${checks}/lint/misformatted.cpp)
