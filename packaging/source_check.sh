@@ -31,11 +31,9 @@ check_builds() {
     tar -xzf "$archive" -C "$work"
     tree=$(echo "$work"/*/)
     cd "$tree"
-    cmake -S . -B build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    cmake -S . -B build -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
     bash "$readme_check" run 1 "$work/block1.out"
-    tail -n 6 "$work/block1.out"
     bash "$readme_check" run 2 "$work/block2.out"
-    tail -n 3 "$work/block2.out"
     # Without git, nothing says which files are the sources.
     if out=$(cmake --build build --target package_source 2>&1); then
         echo "package_source made an archive outside a git checkout" >&2

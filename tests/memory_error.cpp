@@ -6,12 +6,11 @@
 
 int main()
 {
-    // NOLINTNEXTLINE: the faults below are this program's purpose.
     auto *block = static_cast<unsigned char *>(std::malloc(16));
     if (block == nullptr) {
         return 2;
     }
-    // cppcheck-suppress [uninitdata,memleak]
-    std::printf("%d\n", block[3]); // NOLINT(clang-analyzer-*)
+    // The fault is the point. NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
+    std::printf("%d\n", block[3]);
     return 0;
 }

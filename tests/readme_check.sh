@@ -3,7 +3,7 @@
 # it shows is what they print.
 #   readme_check.sh block N [README]          prints its Nth fenced block
 #   readme_check.sh run N OUTPUT              runs block N of ./README.md as it stands,
-#                                             saving what it printed in OUTPUT
+#                                             showing and saving in OUTPUT what it prints
 #   readme_check.sh shown README OUTPUT       the first text block is how OUTPUT ends
 #   readme_check.sh blocks SOURCE WORKDIR     in a copy of SOURCE: blocks 1, 2, 1, and
 #                                             then ctest fails, as no tests are built
@@ -38,17 +38,16 @@ check_shown() {
     echo "the README shows what block 1 printed"
 }
 
-# Runs block $1 of ./README.md as it stands; what it printed goes to the file $2.
+# Runs block $1 of ./README.md as it stands, showing what it prints and
+# saving that in the file $2.
 run_block() {
     local command status=0
     command=$(block "$1" README.md)
     [ -n "$command" ] || { echo "README.md has no block $1" >&2; return 1; }
     echo "+ $command"
-    bash -euo pipefail -c "$command" >"$2" 2>&1 || status=$?
-    if [ "$status" -ne 0 ]; then
-        cat "$2"
-        echo "block $1 failed with status $status" >&2
-    fi
+    mkdir -p "$(dirname "$2")"
+    bash -euo pipefail -c "$command" 2>&1 | tee "$2" || status=$?
+    [ "$status" -eq 0 ] || echo "block $1 failed with status $status" >&2
     return "$status"
 }
 
@@ -56,7 +55,7 @@ run_block() {
 # so that the README's own configure keeps them.
 prepare_copy() {
     bash "$here/copy_tree.sh" "$1" "$2"
-    cmake -S "$2" -B "$2/build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    cmake -S "$2" -B "$2/build" -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 }
 
 check_blocks() {
@@ -66,7 +65,6 @@ check_blocks() {
     run_block 1 "$out"
     check_shown README.md "$out"
     run_block 2 "$2/block2.out"
-    tail -n 3 "$2/block2.out"
     run_block 1 "$out"
     check_shown README.md "$out"
     # The test binaries from block 2 are still there, but must not be run.

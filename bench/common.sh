@@ -1,0 +1,26 @@
+# Shared by bench/perf and bench/run, which source it after their header
+# comment: the usage text that comment holds, and callgrind's count.
+
+# Prints the script's header comment, from its second line to the first
+# line that is not a comment.
+usage() {
+    awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "$0"
+}
+
+# Answers --help, and refuses any other argument.
+take_no_arguments() {
+    case "${1:-}" in
+    -h | --help) usage; exit 0 ;;
+    "") ;;
+    *) usage >&2; exit 2 ;;
+    esac
+}
+
+# The instructions that the program $1 executes from start to exit.
+count_instructions() {
+    local count
+    count=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
+        sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+    [ -n "$count" ] || { echo "callgrind counted nothing for $1" >&2; return 1; }
+    echo "$count"
+}
