@@ -4,13 +4,22 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace
+{
+// Through a volatile pointer no optimizer can see that the block is fresh
+// from malloc, so neither the read nor the allocation can be left out.
+unsigned char *volatile escaped = nullptr;
+} // namespace
+
 int main()
 {
-    auto *block = static_cast<unsigned char *>(std::malloc(16));
+    escaped = static_cast<unsigned char *>(std::malloc(16));
+    const unsigned char *block = escaped;
     if (block == nullptr) {
         return 2;
     }
     // The fault is the point. NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
     std::printf("%d\n", block[3]);
+    escaped = nullptr;
     return 0;
 }
