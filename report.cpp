@@ -14,12 +14,29 @@ int failure_reason()
     return errno != 0 ? errno : EIO;
 }
 
+// Whether the last output call wrote its line: some C runtimes (Windows')
+// return the full count from a printf whose write failed, and only the
+// stream's error flag shows it.
+bool line_written(int printed)
+{
+    return printed >= 0 && std::ferror(stdout) == 0;
+}
+
 // Stops at the first line that fails: on a line-buffered terminal each line
 // is a write of its own, and writing on would show a report with a hole.
+// errno is cleared before each line, as a successful call may leave it set.
 int print_lines(int cases, int valid, double probability)
 {
-    if (std::printf("Iterations: %d\n", cases) < 0 || std::printf("Valid sums: %d\n", valid) < 0 ||
-        std::printf("Probability: %f\n", probability) < 0) {
+    errno = 0;
+    if (!line_written(std::printf("Iterations: %d\n", cases))) {
+        return failure_reason();
+    }
+    errno = 0;
+    if (!line_written(std::printf("Valid sums: %d\n", valid))) {
+        return failure_reason();
+    }
+    errno = 0;
+    if (!line_written(std::printf("Probability: %f\n", probability))) {
         return failure_reason();
     }
     return 0;
@@ -29,11 +46,10 @@ int print_lines(int cases, int valid, double probability)
 
 int write_report(const char *program, int cases, int valid, double probability)
 {
-    // errno is cleared before each step, as a successful call may leave it set.
-    errno = 0;
     int error = print_lines(cases, valid, probability);
     // A buffered report reaches the descriptor only here. The first failure
     // is the cause; a close that fails after it only repeats the damage.
+    // errno is cleared before each step, as a successful call may leave it set.
     errno = 0;
     if (std::fflush(stdout) != 0 && error == 0) {
         error = failure_reason();

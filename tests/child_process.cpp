@@ -32,6 +32,23 @@ void close_all(std::initializer_list<int> fds)
     errno = error;
 }
 
+const char *const full_device = "/dev/full";
+
+// A pipe whose ends the programs it starts do not inherit.
+bool open_pipe(int ends[2])
+{
+    if (pipe(ends) != 0) {
+        return false;
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (fcntl(ends[i], F_SETFD, FD_CLOEXEC) != 0) {
+            close_all({ends[0], ends[1]});
+            return false;
+        }
+    }
+    return true;
+}
+
 // The child's own failures end it with these, never a return into the runner.
 constexpr int child_setup_failed = 126;
 constexpr int child_body_threw = 125;
@@ -66,7 +83,7 @@ void set_up_child_descriptors(output_target target, int out_write, int err_write
         copy_descriptor(out_write, STDOUT_FILENO);
         break;
     case output_target::full_disk:
-        redirect(STDOUT_FILENO, "/dev/full", O_WRONLY);
+        redirect(STDOUT_FILENO, full_device, O_WRONLY);
         break;
     case output_target::closed:
         close(STDOUT_FILENO);
@@ -144,16 +161,41 @@ std::vector<char *> null_terminated(std::vector<std::string> &texts)
 
 } // namespace
 
+bool full_device_exists()
+{
+    return access(full_device, W_OK) == 0;
+}
+
+const char *why_no_full_device()
+{
+    return "this system has no full device, /dev/full";
+}
+
+std::string in_platform_line_endings(const std::string &text)
+{
+    return text;
+}
+
+std::string with_newlines(const std::string &text)
+{
+    return text;
+}
+
+bool running_as_test_child()
+{
+    return false;
+}
+
 child_result run_in_child(const std::function<int()> &body, output_target target)
 {
     int out_pipe[2];
     int err_pipe[2];
-    if (pipe2(out_pipe, O_CLOEXEC) != 0) {
-        fail("pipe2");
+    if (!open_pipe(out_pipe)) {
+        fail("pipe");
     }
-    if (pipe2(err_pipe, O_CLOEXEC) != 0) {
+    if (!open_pipe(err_pipe)) {
         close_all({out_pipe[0], out_pipe[1]});
-        fail("pipe2");
+        fail("pipe");
     }
     // Anything the test runner has buffered would otherwise be written twice.
     std::fflush(nullptr);

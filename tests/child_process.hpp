@@ -8,9 +8,24 @@
 // Where a child's standard output goes.
 enum class output_target {
     pipe,      // captured into child_result::out
-    full_disk, // /dev/full: every write fails with ENOSPC
+    full_disk, // the full device: every write fails with ENOSPC
     closed,    // descriptor 1 is not open at all
 };
+
+// Whether this system has a full device (Linux's /dev/full, which wine shows
+// Windows programs as Z:\dev\full), and why not when it has none.
+bool full_device_exists();
+const char *why_no_full_device();
+
+// Text as a program on this platform writes it to a stream in text mode:
+// with CRLF line endings on Windows, unchanged elsewhere.
+std::string in_platform_line_endings(const std::string &text);
+// And back: each line ending as a newline.
+std::string with_newlines(const std::string &text);
+
+// On Windows, run_in_child runs the test binary again for the current test,
+// with this set in its environment; the copy runs only the body.
+bool running_as_test_child();
 
 struct child_result {
     std::string out;
@@ -19,10 +34,11 @@ struct child_result {
     int signal = 0;       // the signal that ended it, if one did
 };
 
-// Runs body in a forked child with standard input from /dev/null, standard
+// Runs body in a child with standard input from the null device, standard
 // output sent to target and standard error captured. The child exits with
 // body's return value, or with 125 if body throws and 126 if its descriptors
-// cannot be set up; it never returns into the caller.
+// cannot be set up; it never returns into the caller. The child is a fork,
+// or on Windows this test binary run again for the current test.
 child_result run_in_child(const std::function<int()> &body,
                           output_target target = output_target::pipe);
 

@@ -37,7 +37,8 @@ property_features() {
 
 dynamic=$(readelf --wide --dynamic "$program") || exit 1
 needed=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")
-[ "$needed" = "libc.so.6" ] || fail "needs $(tr '\n' ' ' <<<"$needed")instead of libc.so.6 alone"
+# glibc's libc.so.6, FreeBSD's libc.so.7, musl's libc.so.
+[[ "$needed" =~ ^libc\.so(\.[0-9]+)?$ ]] || fail "needs $(tr '\n' ' ' <<<"$needed")instead of the C library alone"
 
 if [ "$hardened" = 1 ]; then
     grep -q '(FLAGS_1).*PIE' <<<"$dynamic" || fail "is not a position-independent executable"
@@ -56,8 +57,12 @@ fi
 
 if [ "$fortify_level" -gt 0 ]; then
     probe_level=$("${emulator[@]}" "$probe") || fail "the probe $probe did not run"
-    [ "$probe_level" = "$fortify_level" ] ||
-        fail "fortification level in force is ${probe_level:-unknown}, not the promised $fortify_level"
+    if [ "$probe_level" = -1 ]; then
+        not_checked "the fortification level in force: this C library does not say (it has no __USE_FORTIFY_LEVEL)"
+    else
+        [ "$probe_level" = "$fortify_level" ] ||
+            fail "fortification level in force is ${probe_level:-unknown}, not the promised $fortify_level"
+    fi
     if calls_fortified_printf "$probe"; then
         calls_fortified_printf "$program" || fail "does not call the fortified printf"
     else

@@ -1,4 +1,5 @@
-// Prints the fortification level in force under the flags it is built with.
+// Prints the fortification level in force under the flags it is built with,
+// or -1 where the C library does not say.
 // Whether its printf goes through __printf_chk shows whether this toolchain
 // routes the report's printf calls there too.
 
@@ -9,7 +10,8 @@ int main(int argc, char **)
 #ifdef __USE_FORTIFY_LEVEL
     const int level = __USE_FORTIFY_LEVEL;
 #else
-    const int level = 0;
+    // A C library other than glibc, which does not say.
+    const int level = -1;
 #endif
     // A format with a conversion, as the report's lines have.
     std::printf("%d\n", argc > 0 ? level : -1);

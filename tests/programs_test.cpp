@@ -69,7 +69,7 @@ TEST_P(each_program, prints_its_exact_report)
     }
     const child_result result = run(p);
     expect_clean_success(result);
-    EXPECT_EQ(result.out, p.report);
+    EXPECT_EQ(result.out, in_platform_line_endings(p.report));
 }
 
 TEST_P(each_program, gives_the_same_report_on_every_run)
@@ -117,16 +117,45 @@ TEST_P(each_program, fails_loudly_when_its_report_is_lost)
         output_target target;
         int error;
     } losses[] = {{output_target::full_disk, ENOSPC}, {output_target::closed, EBADF}};
+    bool full_disk_untried = false;
     for (const auto &loss : losses) {
         SCOPED_TRACE(std::strerror(loss.error));
+        if (loss.target == output_target::full_disk && !full_device_exists()) {
+            full_disk_untried = true;
+            continue;
+        }
         const child_result result = run(p, {}, loss.target);
         EXPECT_EQ(result.signal, 0);
         EXPECT_EQ(result.exit_status, 1);
-        EXPECT_EQ(result.err,
-                  std::string(p.name) + ": write error: " + std::strerror(loss.error) + "\n");
+        EXPECT_EQ(result.err, in_platform_line_endings(std::string(p.name) + ": write error: " +
+                                                       std::strerror(loss.error) + "\n"));
+    }
+    if (full_disk_untried) {
+        GTEST_SKIP() << "a full disk is not tried: " << why_no_full_device();
     }
 }
 
+#ifndef __GLIBC__
+// Why no locale with a decimal comma can be given to a program here through
+// its environment.
+std::string build_decimal_comma_locale()
+{
+#ifdef _WIN32
+    return "the Windows C runtime takes its locale from the system's settings, not from the "
+           "environment, so no environment gives a program a decimal comma";
+#else
+    return "a locale built into the build tree with localedef and found through LOCPATH is the "
+           "GNU C library's, and this C library is another";
+#endif
+}
+
+const std::vector<std::string> decimal_comma_environment;
+
+std::string half_under_decimal_comma_locale()
+{
+    return "";
+}
+#else
 // The byte order of the locale files this build's C library reads, which
 // may not be that of the machine's localedef.
 const char *target_byte_order_option()
@@ -172,6 +201,7 @@ std::string half_under_decimal_comma_locale()
            })
         .out;
 }
+#endif
 
 TEST(decimal_comma_locale, changes_no_report)
 {
@@ -248,8 +278,8 @@ parsed_report parse_report(const std::string &text)
 // Holds on any C library: the estimate need only be a fair one.
 TEST(sampler_estimate, lies_within_five_standard_errors_of_the_exact_value)
 {
-    const parsed_report estimate = parse_report(run(sampler).out);
-    const parsed_report exact = parse_report(run(census).out);
+    const parsed_report estimate = parse_report(with_newlines(run(sampler).out));
+    const parsed_report exact = parse_report(with_newlines(run(census).out));
 
     ASSERT_EQ(estimate.cases, 15000000);
     EXPECT_NEAR(estimate.probability, static_cast<double>(estimate.valid) / 15000000.0, 5e-7);

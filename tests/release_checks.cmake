@@ -108,10 +108,14 @@ add_rejects_test(reproducible_check_rejects_different_programs reproducible "dif
   bash ${here}/same_bytes.sh $<TARGET_FILE:sumsample> $<TARGET_FILE:sumcensus>)
 
 # Apart from the flag logic: a configure with no build type is a Release
-# build, and fortified where the binary checks expect it.
+# build, and so, with g++ on glibc, one whose printf is the fortified one.
+set(default_build_fortified 0)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND c_library STREQUAL "glibc")
+  set(default_build_fortified 1)
+endif()
 add_building_test(binary_default_build_is_release binary
   bash ${here}/default_build_check.sh ${PROJECT_SOURCE_DIR} ${checks}/default-build ${CMAKE_CXX_COMPILER}
-  ${fortified_printf} $<TARGET_FILE_NAME:sumsample> ${CMAKE_NM})
+  ${default_build_fortified} $<TARGET_FILE_NAME:sumsample> ${CMAKE_NM})
 
 # The linters: clang-tidy over the programs' and the benchmarks' sources as
 # their targets list them, cppcheck and clang-format over every tracked

@@ -6,7 +6,9 @@
 #include <ostream>
 #include <string>
 
+#ifdef __GLIBC__
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -53,7 +55,7 @@ TEST_P(report_layout, is_exactly_three_lines)
 {
     const report_case &c = GetParam();
     const child_result result = write_in_child(c.cases, c.valid, c.probability);
-    EXPECT_EQ(result.out, c.expected);
+    EXPECT_EQ(result.out, in_platform_line_endings(c.expected));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.exit_status, 0);
 }
@@ -96,10 +98,13 @@ class report_failure : public testing::TestWithParam<failure_case>
 TEST_P(report_failure, is_reported_on_one_line_with_status_one)
 {
     const failure_case &c = GetParam();
+    if (c.target == output_target::full_disk && !full_device_exists()) {
+        GTEST_SKIP() << why_no_full_device();
+    }
     const child_result result = write_in_child(16777216, 12235310, 0.5, c.target, c.mode);
     EXPECT_EQ(result.exit_status, 1);
-    EXPECT_EQ(result.err,
-              std::string("tester: write error: ") + std::strerror(c.expected_errno) + "\n");
+    EXPECT_EQ(result.err, in_platform_line_endings(std::string("tester: write error: ") +
+                                                   std::strerror(c.expected_errno) + "\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         failure_case{"closed_output_line_by_line", output_target::closed, buffering::line, EBADF}),
     [](const testing::TestParamInfo<failure_case> &info) { return std::string(info.param.what); });
 
+#ifdef __GLIBC__
 // A stand-in for standard output whose writes and close fail on cue. What it
 // accepts goes on to the real descriptor 1, so the test sees what a reader
 // would have seen.
@@ -138,6 +144,7 @@ int scripted_close(void *cookie)
     }
     return 0;
 }
+#endif
 
 struct scripted_case {
     const char *what;
@@ -162,6 +169,10 @@ const char *const full_report = "Iterations: 3\nValid sums: 2\nProbability: 0.66
 
 TEST_P(report_on_scripted_output, stops_at_first_failure)
 {
+#ifndef __GLIBC__
+    GTEST_SKIP() << "a stream whose writes fail on cue is made with the GNU C library's "
+                    "fopencookie, and this C library has none";
+#else
     const scripted_case &c = GetParam();
     const child_result result = run_in_child([&] {
         scripted_output output{c.failing_write, c.close_fails};
@@ -183,6 +194,7 @@ TEST_P(report_on_scripted_output, stops_at_first_failure)
             ? ""
             : std::string("tester: write error: ") + std::strerror(c.expected_errno) + "\n";
     EXPECT_EQ(result.err, expected_err);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(writer, report_on_scripted_output,
