@@ -2,14 +2,16 @@
 # A build configured with no build type is a Release build, and, when
 # FORTIFIED_PRINTF is 1 (a hardened g++ build on glibc), its sampler calls
 # the fortified printf, as any optimized, fortified build does.
-#   default_build_check.sh SOURCE WORKDIR COMPILER FORTIFIED_PRINTF PROGRAM_FILE NM
+#   default_build_check.sh SOURCE WORKDIR COMPILER FORTIFIED_PRINTF PROGRAM_FILE NM [CMAKE_ARGUMENT...]
+# CMAKE_ARGUMENTs go to the configure, for the check's own test.
 set -euo pipefail
 source=$1 work=$2 compiler=$3 fortified_printf=$4 program=$5 nm=$6
+shift 6
 rm -rf "$work"
 log=$work.log
 # CMake takes a build type from the environment too; there must be none.
 unset CMAKE_BUILD_TYPE
-{ cmake -S "$source" -B "$work" -DCMAKE_CXX_COMPILER="$compiler" -DBUILD_TESTING=OFF &&
+{ cmake -S "$source" -B "$work" -DCMAKE_CXX_COMPILER="$compiler" -DBUILD_TESTING=OFF "$@" &&
     cmake --build "$work" -j "$(nproc)" --target sumsample; } >"$log" 2>&1 || { cat "$log"; exit 1; }
 type=$(cmake -N -L "$work" | sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p')
 [ "$type" = Release ] || { echo "a configure with no build type made a ${type:-typeless} build, not Release" >&2; exit 1; }

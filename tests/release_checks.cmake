@@ -116,6 +116,10 @@ endif()
 add_building_test(binary_default_build_is_release binary
   bash ${here}/default_build_check.sh ${PROJECT_SOURCE_DIR} ${checks}/default-build ${CMAKE_CXX_COMPILER}
   ${default_build_fortified} $<TARGET_FILE_NAME:sumsample> ${CMAKE_NM})
+add_rejects_test(default_build_check_rejects_a_debug_build binary "made a Debug build, not Release"
+  bash ${here}/default_build_check.sh ${PROJECT_SOURCE_DIR} ${checks}/debug-build ${CMAKE_CXX_COMPILER}
+  ${default_build_fortified} $<TARGET_FILE_NAME:sumsample> ${CMAKE_NM} -DCMAKE_BUILD_TYPE=Debug)
+set_tests_properties(default_build_check_rejects_a_debug_build PROPERTIES RUN_SERIAL TRUE)
 
 # The linters: clang-tidy over the programs' and the benchmarks' sources as
 # their targets list them, cppcheck and clang-format over every tracked
