@@ -34,7 +34,10 @@ struct owned_handle {
     explicit owned_handle(HANDLE h) : handle(h) {}
     owned_handle(const owned_handle &) = delete;
     owned_handle &operator=(const owned_handle &) = delete;
-    ~owned_handle() { close(); }
+    ~owned_handle()
+    {
+        close();
+    }
     void close()
     {
         if (handle != INVALID_HANDLE_VALUE && handle != nullptr) {
@@ -277,7 +280,8 @@ child_result run_in_child(const std::function<int()> &body, output_target target
     SetEnvironmentVariableA(child_variable, setting.c_str());
     child_result result;
     try {
-        result = start_and_collect(command_line(own_path(), {current_test_filter()}), target, nullptr);
+        result =
+            start_and_collect(command_line(own_path(), {current_test_filter()}), target, nullptr);
     } catch (...) {
         SetEnvironmentVariableA(child_variable, nullptr);
         throw;
