@@ -86,6 +86,7 @@ TEST_P(each_program, ignores_its_arguments)
 {
     const program &p = GetParam();
     const std::string plain = run(p).out;
+    ASSERT_FALSE(plain.empty()) << "the plain run printed nothing to compare with";
     const std::vector<std::vector<std::string>> argument_lists = {
         {"--help"}, {"--version"}, {"-n", "100"}, {""}, {"one", "two", "three", "four"}};
     for (const auto &args : argument_lists) {
@@ -100,6 +101,7 @@ TEST_P(each_program, ignores_its_environment)
 {
     const program &p = GetParam();
     const std::string plain = run(p).out;
+    ASSERT_FALSE(plain.empty()) << "the plain run printed nothing to compare with";
     const std::vector<std::vector<std::string>> environments = {
         {}, {"POSIXLY_CORRECT=1", "ITERATIONS=10", "THRESHOLD=0"}};
     for (const auto &env : environments) {
@@ -215,6 +217,7 @@ TEST(decimal_comma_locale, changes_no_report)
     for (const program &p : {sampler, census}) {
         SCOPED_TRACE(p.name);
         const std::string plain = run(p).out;
+        ASSERT_FALSE(plain.empty()) << "the plain run printed nothing to compare with";
         const child_result result = run(p, {}, output_target::pipe, &decimal_comma_environment);
         expect_clean_success(result);
         EXPECT_EQ(result.out, plain);
