@@ -65,6 +65,10 @@ add_rejects_test(package_check_rejects_other_depends package "should depend on l
 add_rejects_test(package_check_rejects_missing_files package "missing usr/bin/sumcensus"
   bash ${packaging}/package_check.sh contents ${checks}/careless.deb ${PROJECT_BINARY_DIR} ${checks}/careless-unpacked
   ${packaged_files})
+# The cross build's check of the package target's refusal, in a build that makes one.
+add_building_test(package_check_rejects_a_package_made package
+  bash ${here}/rejects.sh "a cross build made a package" bash ${packaging}/package_check.sh refused ${PROJECT_BINARY_DIR})
+set_tests_properties(package_check_rejects_a_package_made PROPERTIES FIXTURES_REQUIRED package)
 set_tests_properties(package_lintian package_depends package_contents package_check_rejects_a_stray_file
   package_careless_made package_check_rejects_lintian_tags package_check_rejects_other_depends
   package_check_rejects_missing_files PROPERTIES LABELS package)
