@@ -40,6 +40,8 @@ done < <(LC_ALL=C comm -13 <(echo "$present") <(echo "$wanted"))
 while read -r file; do
     [ -n "$file" ] && problem "holds $file, which is not one of its files"
 done < <(LC_ALL=C comm -23 <(echo "$present") <(echo "$wanted"))
+# A tree with the wrong files is wrong whatever its programs do.
+[ "$status" -eq 0 ] || exit 1
 
 for file in "${expected[@]}"; do
     [ -f "$root/$file" ] || continue
