@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by bench/perf and bench/run, which source it after their header
 # comment: the usage text that comment holds, and callgrind's count.
 
