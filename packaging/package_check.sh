@@ -4,10 +4,12 @@
 #                                    informational or pedantic tag
 #   package_check.sh depends DEB     it depends on the C library alone, at the
 #                                    version dpkg-shlibdeps computed
-#   package_check.sh contents DEB BUILD WORKDIR FILE...
-#                                    unpacked, it holds exactly the FILEs (paths
-#                                    from its root), with programs that print what
-#                                    those in BUILD do and pages that render
+#   package_check.sh contents PACKAGE BUILD WORKDIR PAGES FILE... [-- EMULATOR...]
+#                                    unpacked (a .deb, .tar.gz or .zip), it holds
+#                                    exactly the FILEs (paths from its root), with
+#                                    programs that print, run under EMULATOR if
+#                                    given, what those in BUILD do, and with PAGES
+#                                    1, pages that render
 #   package_check.sh refused BUILD   in a cross build, the package target stops,
 #                                    saying why, and leaves no package
 set -euo pipefail
@@ -34,12 +36,22 @@ check_depends() {
         { echo "$1 should depend on libc6 (>= its computed version) alone" >&2; return 1; }
 }
 
+unpack() {
+    mkdir -p "$2"
+    case $1 in
+    *.deb) dpkg-deb -x "$1" "$2" ;;
+    *.tar.gz) tar -xzf "$1" -C "$2" ;;
+    *.zip) unzip -q "$1" -d "$2" ;;
+    *) echo "$1: not a .deb, .tar.gz or .zip" >&2; return 1 ;;
+    esac
+}
+
 check_contents() {
-    local deb=$1 build=$2 work=$3
-    shift 3
+    local package=$1 build=$2 work=$3 pages=$4
+    shift 4
     rm -rf "$work"
-    dpkg-deb -x "$deb" "$work"
-    bash "$here/../tests/installed_tree_check.sh" "$work" "$build" 1 "$@"
+    unpack "$package" "$work"
+    bash "$here/../tests/installed_tree_check.sh" "$work" "$build" "$pages" "$@"
 }
 
 check_refused() {

@@ -1,6 +1,7 @@
-# What a release ships: the install rules, the Debian package (target
-# package) and the source archive (target package_source). Both release
-# files are the same bytes whoever builds them, wherever and whenever.
+# What a release ships: the install rules, the platform's release file
+# (target package: the Debian package, or the musl or Windows archive) and
+# the source archive (target package_source). Both are the same bytes
+# whoever builds them, wherever and whenever.
 
 include(${CMAKE_CURRENT_LIST_DIR}/release_date.cmake)
 sums_release_times(${SUMS_RELEASE_DATE} SUMS_RELEASE_EPOCH SUMS_RELEASE_CHANGELOG_DATE)
@@ -18,19 +19,53 @@ function(add_compressed_copy template output)
 endfunction()
 foreach(page sumsample sumcensus)
   add_compressed_copy(man/${page}.1.in ${PROJECT_BINARY_DIR}/man/${page}.1)
-  install(FILES ${PROJECT_BINARY_DIR}/man/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 add_compressed_copy(packaging/changelog.in ${PROJECT_BINARY_DIR}/changelog)
 
 # Installed files are world-readable and directories 0755 whatever the umask.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-install(TARGETS sumsample sumcensus RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES packaging/copyright ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# A Debian package carries its licence in copyright alone; other installs get LICENSE too.
+# Each release file takes the components it needs: the Debian package all but
+# the licence (its copyright carries it), an archive its own set.
+install(TARGETS sumsample sumcensus RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
+foreach(page sumsample sumcensus)
+  install(FILES ${PROJECT_BINARY_DIR}/man/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT manual)
+endforeach()
+install(FILES packaging/copyright ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR}
+  COMPONENT docs)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licence)
 
-set(CPACK_GENERATOR DEB)
+# Which release file the target package makes: the archive that the
+# toolchain file names (SUMS_RELEASE_GENERATOR, for SUMS_RELEASE_PLATFORM),
+# else a Debian package in a native build, else none: Debian's other
+# architectures are packaged natively, on the architecture they are for.
+if(SUMS_RELEASE_GENERATOR)
+  set(SUMS_RELEASE_KIND archive)
+elseif(NOT CMAKE_CROSSCOMPILING)
+  set(SUMS_RELEASE_KIND deb)
+else()
+  set(SUMS_RELEASE_KIND none)
+endif()
+
+# An archive holds, under one top directory named as the file, what a user
+# of that platform downloads: the programs, their manual pages where the
+# platform reads them, README, LICENSE and the notices of what is linked
+# into the programs, copied from the Debian packages that supply it.
+set(SUMS_ARCHIVE_NOTICES "")
+if(SUMS_RELEASE_KIND STREQUAL "archive")
+  install(FILES README.md LICENSE DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
+  foreach(package IN LISTS SUMS_NOTICE_PACKAGES)
+    set(notice /usr/share/doc/${package}/copyright)
+    if(NOT EXISTS ${notice})
+      message(FATAL_ERROR "the release archive carries ${package}'s copyright notice, and ${notice} is missing: install ${package}")
+    endif()
+    configure_file(${notice} ${PROJECT_BINARY_DIR}/notices/${package}.copyright COPYONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/notices/${package}.copyright DESTINATION notices
+      COMPONENT archive EXCLUDE_FROM_ALL)
+    list(APPEND SUMS_ARCHIVE_NOTICES notices/${package}.copyright)
+  endforeach()
+endif()
+
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The sums authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "estimate and count how likely three bytes sum past 300")
@@ -40,21 +75,40 @@ triples drawn from the C library's rand; sumcensus counts all 16,777,216
 triples exactly. Each prints a three-line report and exits.")
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/strip.cmake)
 set(CPACK_SUMS_STRIP ${CMAKE_STRIP})
-# Every component but the plain-install LICENSE.
-set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
-# The package's architecture is the build machine's, as dpkg names it; a
-# cross build makes no package (below).
-set(SUMS_DEBIAN_ARCHITECTURE unknown)
-find_program(SUMS_DPKG dpkg)
-if(SUMS_DPKG AND NOT CMAKE_CROSSCOMPILING)
-  execute_process(COMMAND ${SUMS_DPKG} --print-architecture
-    OUTPUT_VARIABLE SUMS_DEBIAN_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+if(SUMS_RELEASE_KIND STREQUAL "archive")
+  set(SUMS_ARCHIVE_TOP ${PROJECT_NAME}-${PROJECT_VERSION}-${SUMS_RELEASE_PLATFORM})
+  # Windows reads no manual pages; the README is the help there.
+  set(SUMS_ARCHIVE_COMPONENTS programs manual archive)
+  if(WIN32)
+    set(SUMS_ARCHIVE_COMPONENTS programs archive)
+  endif()
+  if(SUMS_RELEASE_GENERATOR STREQUAL "ZIP")
+    set(SUMS_PACKAGE_FILE ${PROJECT_BINARY_DIR}/${SUMS_ARCHIVE_TOP}.zip)
+  elseif(SUMS_RELEASE_GENERATOR STREQUAL "TGZ")
+    set(SUMS_PACKAGE_FILE ${PROJECT_BINARY_DIR}/${SUMS_ARCHIVE_TOP}.tar.gz)
+  else()
+    message(FATAL_ERROR "SUMS_RELEASE_GENERATOR is ${SUMS_RELEASE_GENERATOR}, and the archives are TGZ or ZIP")
+  endif()
+else()
+  set(CPACK_GENERATOR DEB)
+  # Each component it takes, as CPack names a project's part.
+  set(CPACK_INSTALL_CMAKE_PROJECTS "")
+  foreach(component programs manual docs)
+    list(APPEND CPACK_INSTALL_CMAKE_PROJECTS ${PROJECT_BINARY_DIR} ${PROJECT_NAME} ${component} /)
+  endforeach()
+  # The package's architecture is the build machine's, as dpkg names it.
+  set(SUMS_DEBIAN_ARCHITECTURE unknown)
+  find_program(SUMS_DPKG dpkg)
+  if(SUMS_DPKG AND SUMS_RELEASE_KIND STREQUAL "deb")
+    execute_process(COMMAND ${SUMS_DPKG} --print-architecture
+      OUTPUT_VARIABLE SUMS_DEBIAN_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${SUMS_DEBIAN_ARCHITECTURE})
+  set(CPACK_DEBIAN_FILE_NAME ${PROJECT_NAME}_${PROJECT_VERSION}_${SUMS_DEBIAN_ARCHITECTURE}.deb)
+  set(SUMS_PACKAGE_FILE ${PROJECT_BINARY_DIR}/${CPACK_DEBIAN_FILE_NAME})
 endif()
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${SUMS_DEBIAN_ARCHITECTURE})
-set(CPACK_DEBIAN_FILE_NAME ${PROJECT_NAME}_${PROJECT_VERSION}_${SUMS_DEBIAN_ARCHITECTURE}.deb)
 # The two release files, which the checks that make them in copies of the
 # tree read here.
-set(SUMS_PACKAGE_FILE ${PROJECT_BINARY_DIR}/${CPACK_DEBIAN_FILE_NAME})
 set(SUMS_SOURCE_ARCHIVE_PREFIX ${PROJECT_NAME}-${PROJECT_VERSION})
 set(SUMS_SOURCE_ARCHIVE ${PROJECT_BINARY_DIR}/${SUMS_SOURCE_ARCHIVE_PREFIX}.tar.gz)
 file(WRITE ${PROJECT_BINARY_DIR}/release-files.txt "${SUMS_PACKAGE_FILE}\n${SUMS_SOURCE_ARCHIVE}\n")
@@ -68,12 +122,12 @@ set(CPACK_VERBATIM_VARIABLES ON)
 # below, which fix what its would leave to the builder's environment.
 # CMake reserves the names while its configuration files stand under their
 # usual names, which builds of earlier versions may have left.
-set(CPACK_OUTPUT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackDebConfig.cmake)
+set(CPACK_OUTPUT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackReleaseConfig.cmake)
 set(CPACK_SOURCE_OUTPUT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackSourceConfig.unused.cmake)
 file(REMOVE ${PROJECT_BINARY_DIR}/CPackConfig.cmake ${PROJECT_BINARY_DIR}/CPackSourceConfig.cmake)
 include(CPack)
 
-if(CMAKE_CROSSCOMPILING)
+if(SUMS_RELEASE_KIND STREQUAL "none")
   # dpkg-shlibdeps reads the build machine's own libraries, and CPack
   # labels a package with the build machine's architecture.
   add_custom_target(package
@@ -81,12 +135,19 @@ if(CMAKE_CROSSCOMPILING)
       "package: Debian packages are built natively, on the architecture they are for; this build is for ${CMAKE_SYSTEM_PROCESSOR}"
     COMMAND ${CMAKE_COMMAND} -E false
     VERBATIM)
+elseif(SUMS_RELEASE_KIND STREQUAL "archive")
+  add_custom_target(package
+    COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_archive.sh ${PROJECT_BINARY_DIR} ${SUMS_PACKAGE_FILE}
+      ${SUMS_ARCHIVE_TOP} ${SUMS_RELEASE_EPOCH} ${CMAKE_STRIP} ${SUMS_ARCHIVE_COMPONENTS}
+    COMMENT "Making ${SUMS_PACKAGE_FILE}"
+    VERBATIM)
+  add_dependencies(package sumsample sumcensus)
 else()
   add_custom_target(package
     COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_deb.sh ${CMAKE_CPACK_COMMAND}
       ${CPACK_OUTPUT_CONFIG_FILE} ${SUMS_RELEASE_EPOCH}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-    COMMENT "Making the Debian package"
+    COMMENT "Making ${SUMS_PACKAGE_FILE}"
     VERBATIM)
   add_dependencies(package sumsample sumcensus)
 endif()

@@ -1,66 +1,93 @@
 #!/usr/bin/env bash
-# Checks that the release files, the Debian package and the source archive,
-# are the same bytes whoever builds them, wherever and whenever.
-#   release_check.sh build TREE DIR     makes both in the build directory DIR
+# Checks that the release files, the build's package (the Debian package or
+# the platform's archive) and the source archive, are the same bytes
+# whoever builds them, wherever and whenever.
+#   release_check.sh build TREE DIR [CMAKE_ARG...]
+#                                       makes both in the build directory DIR
 #                                       of the checkout TREE, as this shell's
 #                                       user, umask, locale and time zone, and
 #                                       prints their paths
-#   release_check.sh mtimes DEB ARCHIVE EPOCH [at-most]
-#                                       every time stamp in both is EPOCH, or
-#                                       with at-most none is later
-#   release_check.sh reproduce SOURCE WORKDIR RELEASE_EPOCH
+#   release_check.sh mtimes [--at-most] EPOCH FILE...
+#                                       every time stamp in the FILEs (.deb,
+#                                       .tar.gz, .zip) is EPOCH, or with
+#                                       --at-most none is later
+#   release_check.sh reproduce SOURCE WORKDIR RELEASE_EPOCH [CMAKE_ARG...]
 #                                       two copies of SOURCE at different paths,
 #                                       built a second apart with other umasks,
 #                                       locales and time zones, make the same
 #                                       files: with SOURCE_DATE_EPOCH unset, all
 #                                       dated the release, and with it set
+# CMAKE_ARGs go to each configure: a toolchain file, as a path in the tree.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 tests=$(cd "$here/../tests" && pwd)
 
 make_release_files() {
     local tree=$1 dir=$2 log=$2.log
+    shift 2
     mkdir -p "$(dirname "$dir")"
-    { cmake -S "$tree" -B "$dir" -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON &&
+    { cmake -S "$tree" -B "$dir" -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" &&
         cmake --build "$dir" -j "$(nproc)" --target package package_source; } >"$log" 2>&1 ||
         { cat "$log" >&2; echo "could not make the release files in $dir" >&2; return 1; }
     cat "$dir/release-files.txt"
 }
 
-# The distinct time stamps, in seconds, in the package's data and the archive.
+# The time stamps of a release file's members, as "YYYY-MM-DD HH:MM:SS" in UTC.
+member_times() {
+    case $1 in
+    *.deb) dpkg-deb --fsys-tarfile "$1" | tar -tv --full-time --utc -f - | awk '{ print $4 " " $5 }' ;;
+    *.tar.gz) tar -tvzf "$1" --full-time --utc | awk '{ print $4 " " $5 }' ;;
+    # zip keeps local times, which the archive's maker wrote in UTC.
+    *.zip) TZ=UTC zipinfo -l -T "$1" | awk '$1 ~ /^[-d]/ { t = $8
+        print substr(t, 1, 4) "-" substr(t, 5, 2) "-" substr(t, 7, 2) " " \
+            substr(t, 10, 2) ":" substr(t, 12, 2) ":" substr(t, 14, 2) }' ;;
+    *) echo "$1: not a .deb, .tar.gz or .zip" >&2; return 1 ;;
+    esac
+}
+
+# The distinct time stamps, in seconds, in the files given.
 time_stamps() {
-    { dpkg-deb --fsys-tarfile "$1" | tar -tv --full-time --utc -f -
-        tar -tvzf "$2" --full-time --utc; } | awk '{ print $4 " " $5 }' | LC_ALL=C sort -u |
-        while read -r stamp; do date -u -d "$stamp" +%s; done | sort -n -u
+    local file
+    for file in "$@"; do
+        member_times "$file" || return
+    done | LC_ALL=C sort -u | while read -r stamp; do date -u -d "$stamp" +%s; done | sort -n -u
 }
 
 check_mtimes() {
-    local stamps latest
-    stamps=$(time_stamps "$1" "$2")
-    [ -n "$stamps" ] || { echo "no time stamps in $1 and $2" >&2; return 1; }
-    if [ "${4:-}" = at-most ]; then
+    local at_most=0 epoch stamps latest
+    if [ "$1" = --at-most ]; then
+        at_most=1
+        shift
+    fi
+    epoch=$1
+    shift
+    stamps=$(time_stamps "$@")
+    [ -n "$stamps" ] || { echo "no time stamps in $*" >&2; return 1; }
+    if [ "$at_most" = 1 ]; then
         latest=$(tail -n 1 <<<"$stamps")
-        [ "$latest" -le "$3" ] ||
-            { echo "a time stamp, $(date -u -d "@$latest"), is later than $(date -u -d "@$3")" >&2; return 1; }
-        echo "every time stamp is at most $(date -u -d "@$3")"
+        [ "$latest" -le "$epoch" ] ||
+            { echo "a time stamp, $(date -u -d "@$latest"), is later than $(date -u -d "@$epoch")" >&2; return 1; }
+        echo "every time stamp is at most $(date -u -d "@$epoch")"
     else
-        [ "$stamps" = "$3" ] ||
-            { echo "time stamps $(tr '\n' ' ' <<<"$stamps")are not all $3 ($(date -u -d "@$3"))" >&2; return 1; }
-        echo "every time stamp is $(date -u -d "@$3")"
+        [ "$stamps" = "$epoch" ] ||
+            { echo "time stamps $(tr '\n' ' ' <<<"$stamps")are not all $epoch ($(date -u -d "@$epoch"))" >&2; return 1; }
+        echo "every time stamp is $(date -u -d "@$epoch")"
     fi
 }
 
 # The files that a copy of SOURCE at $2 makes in its build directory $3, with umask $4, locale $5, zone $6.
 release_files_of_copy() {
     local source=$1 tree=$2 dir=$3 mask=$4 locale=$5 zone=$6
+    shift 6
     bash "$tests/copy_tree.sh" "$source" "$tree" >&2
     # An untracked file, which the source archive must leave out.
     echo notes >"$tree/notes.txt"
-    (umask "$mask" && LC_ALL=$locale TZ=$zone make_release_files "$tree" "$tree/$dir")
+    (umask "$mask" && LC_ALL=$locale TZ=$zone make_release_files "$tree" "$tree/$dir" "$@")
 }
 
 check_reproduce() {
     local source=$1 work=$2 release_epoch=$3 run a b
+    shift 3
     for run in unset set; do
         if [ "$run" = unset ]; then
             unset SOURCE_DATE_EPOCH
@@ -68,17 +95,17 @@ check_reproduce() {
             # Before the release date, so that it shows.
             export SOURCE_DATE_EPOCH=$((release_epoch - 86400 * 30))
         fi
-        mapfile -t a < <(release_files_of_copy "$source" "$work/$run-a/sums" out 022 C UTC)
+        mapfile -t a < <(release_files_of_copy "$source" "$work/$run-a/sums" out 022 C UTC "$@")
         sleep 1
         mapfile -t b < <(release_files_of_copy "$source" "$work/$run-b/deeper/path/sums" "release files" 002 \
-            C.UTF-8 NZST-12NZDT)
+            C.UTF-8 NZST-12NZDT "$@")
         [ ${#a[@]} -eq 2 ] && [ ${#b[@]} -eq 2 ] || { echo "a build made no release files" >&2; return 1; }
         bash "$tests/same_bytes.sh" "${a[0]}" "${b[0]}"
         bash "$tests/same_bytes.sh" "${a[1]}" "${b[1]}"
         if [ "$run" = unset ]; then
-            check_mtimes "${a[0]}" "${a[1]}" "$release_epoch"
+            check_mtimes "$release_epoch" "${a[@]}"
         else
-            check_mtimes "${a[0]}" "${a[1]}" "$SOURCE_DATE_EPOCH" at-most
+            check_mtimes --at-most "$SOURCE_DATE_EPOCH" "${a[@]}"
         fi
         echo "SOURCE_DATE_EPOCH $run: both builds made the same files"
     done

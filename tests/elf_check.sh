@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks a built program for what its build promises, as a distribution
 # checks the binaries it ships:
-#   elf_check.sh PROGRAM HARDENED FORTIFY_LEVEL FORTIFIED_PRINTF PROBE NM [EMULATOR...]
-# Always: it needs the C library alone. When HARDENED is 1: it is position
+#   elf_check.sh PROGRAM LINKAGE HARDENED FORTIFY_LEVEL FORTIFIED_PRINTF PROBE NM [EMULATOR...]
+# Always: with LINKAGE dynamic, it needs the C library alone; with LINKAGE
+# static-pie, it needs no library and no program interpreter, as it holds
+# its C library and loads itself. When HARDENED is 1: it is position
 # independent and has full RELRO with immediate binding, and it carries the
 # architecture's control-flow protection notes (x86's IBT and SHSTK, arm64's
 # BTI and PAC) wherever PROBE, built with the same flags, shows the toolchain
@@ -12,8 +14,8 @@
 # on glibc, printf must go through __printf_chk whatever PROBE shows. NM is
 # the target's nm; PROBE runs under EMULATOR, if one is given.
 set -u
-program=$1 hardened=$2 fortify_level=$3 fortified_printf=$4 probe=$5 nm=$6
-shift 6
+program=$1 linkage=$2 hardened=$3 fortify_level=$4 fortified_printf=$5 probe=$6 nm=$7
+shift 7
 emulator=("$@")
 failures=0
 
@@ -37,8 +39,18 @@ property_features() {
 
 dynamic=$(readelf --wide --dynamic "$program") || exit 1
 needed=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")
-# glibc's libc.so.6, FreeBSD's libc.so.7, musl's libc.so.
-[[ "$needed" =~ ^libc\.so(\.[0-9]+)?$ ]] || fail "needs $(tr '\n' ' ' <<<"$needed")instead of the C library alone"
+interpreter=$(readelf --wide --program-headers "$program" | sed -n 's/.*Requesting program interpreter: \(.*\)]$/\1/p')
+case $linkage in
+dynamic)
+    # glibc's libc.so.6, FreeBSD's libc.so.7, musl's libc.so.
+    [[ "$needed" =~ ^libc\.so(\.[0-9]+)?$ ]] || fail "needs $(tr '\n' ' ' <<<"$needed")instead of the C library alone"
+    ;;
+static-pie)
+    [ -z "$needed" ] || fail "needs $(tr '\n' ' ' <<<"$needed")but a static program needs no library"
+    [ -z "$interpreter" ] || fail "asks for the program interpreter $interpreter, which a static program does without"
+    ;;
+*) echo "elf_check.sh: no linkage $linkage" >&2; exit 2 ;;
+esac
 
 if [ "$hardened" = 1 ]; then
     grep -q '(FLAGS_1).*PIE' <<<"$dynamic" || fail "is not a position-independent executable"
@@ -69,7 +81,7 @@ if [ "$fortify_level" -gt 0 ]; then
         not_checked "the fortified printf: this toolchain does not route printf to __printf_chk under these flags (the probe built with them does not either)"
     fi
 else
-    not_checked "fortified calls: this build promises none (a Debug build, or no hardening)"
+    not_checked "fortified calls: this build promises none (a Debug build, no hardening, or a C library without them)"
 fi
 if [ "$fortified_printf" = 1 ]; then
     calls_fortified_printf "$program" ||

@@ -16,4 +16,7 @@ if grep -q 'Fatal error at startup' "$log"; then
     exit 77
 fi
 cat "$log" >&2
+if ! readelf --wide --program-headers "$1" | grep -q 'program interpreter'; then
+    echo "not checked: leaks: valgrind sees allocations through a malloc it preloads, and a static program loads nothing"
+fi
 exit "$status"

@@ -137,9 +137,9 @@ TEST_P(each_program, fails_loudly_when_its_report_is_lost)
     }
 }
 
-#ifndef __GLIBC__
-// Why no locale with a decimal comma can be given to a program here through
-// its environment.
+#if !PROGRAMS_ON_GLIBC
+// Why no locale with a decimal comma can be given to the programs here
+// through their environment.
 std::string build_decimal_comma_locale()
 {
 #ifdef _WIN32
@@ -147,7 +147,8 @@ std::string build_decimal_comma_locale()
            "environment, so no environment gives a program a decimal comma";
 #else
     return "a locale built into the build tree with localedef and found through LOCPATH is the "
-           "GNU C library's, and this C library is another";
+           "GNU C library's, and the programs are built on " PROGRAMS_C_LIBRARY
+           ", which reads no such locale";
 #endif
 }
 

@@ -5,7 +5,7 @@
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(checks ${scratch}/release-checks)
 
-if(CMAKE_CROSSCOMPILING)
+if(SUMS_RELEASE_KIND STREQUAL "none")
   # The rest describe the machine that builds, so only this applies here.
   add_test(NAME package_refused_in_cross_build COMMAND bash ${packaging}/package_check.sh refused ${PROJECT_BINARY_DIR})
   set_tests_properties(package_refused_in_cross_build PROPERTIES LABELS package)
@@ -16,6 +16,46 @@ function(add_building_test name label)
   add_test(NAME ${name} COMMAND ${ARGN})
   set_tests_properties(${name} PROPERTIES LABELS ${label} RUN_SERIAL TRUE)
 endfunction()
+
+# The copies that these checks configure build for the same platform.
+set(platform_arguments "")
+if(CMAKE_TOOLCHAIN_FILE)
+  file(RELATIVE_PATH toolchain ${PROJECT_SOURCE_DIR} ${CMAKE_TOOLCHAIN_FILE})
+  set(platform_arguments -DCMAKE_TOOLCHAIN_FILE=${toolchain})
+endif()
+
+if(SUMS_RELEASE_KIND STREQUAL "archive")
+  # The platform's archive: exactly its files, under its one top directory,
+  # with programs that run as shipped (under the emulator, if any) and print
+  # what the built ones do, and pages that render; the same bytes from two
+  # copies of the tree, dated the release.
+  list(TRANSFORM archived_files PREPEND ${SUMS_ARCHIVE_TOP}/)
+  set(pages 1)
+  if(WIN32)
+    set(pages 0)
+  endif()
+  add_building_test(package_made package ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target package)
+  set_tests_properties(package_made PROPERTIES FIXTURES_SETUP package)
+  add_tool_test(package_contents package man man-db
+    bash ${packaging}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package ${pages}
+    ${archived_files} -- ${CMAKE_CROSSCOMPILING_EMULATOR})
+  # The same archive, checked against a list that lacks one of its files.
+  set(all_but_licence ${archived_files})
+  list(REMOVE_ITEM all_but_licence ${SUMS_ARCHIVE_TOP}/LICENSE)
+  add_rejects_test(package_check_rejects_a_stray_file package "holds ${SUMS_ARCHIVE_TOP}/LICENSE, which is not"
+    bash ${packaging}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package-stray
+    ${pages} ${all_but_licence} -- ${CMAKE_CROSSCOMPILING_EMULATOR})
+  set_tests_properties(package_contents package_check_rejects_a_stray_file PROPERTIES
+    LABELS package FIXTURES_REQUIRED package)
+  add_building_test(release_files_reproduce release
+    bash ${packaging}/release_check.sh reproduce ${PROJECT_SOURCE_DIR} ${checks}/release ${SUMS_RELEASE_EPOCH}
+    ${platform_arguments})
+  math(EXPR day_before "${SUMS_RELEASE_EPOCH} - 86400")
+  add_rejects_test(release_check_rejects_other_dates release "are not all ${day_before}"
+    bash ${packaging}/release_check.sh mtimes ${day_before} ${SUMS_PACKAGE_FILE})
+  set_tests_properties(release_check_rejects_other_dates PROPERTIES FIXTURES_REQUIRED package)
+  return()
+endif()
 
 # README: both blocks as they stand, and the output it shows.
 if(c_library STREQUAL "glibc")
@@ -40,12 +80,12 @@ set_tests_properties(package_made PROPERTIES FIXTURES_SETUP package)
 add_tool_test(package_lintian package lintian lintian bash ${packaging}/package_check.sh lintian ${SUMS_PACKAGE_FILE})
 add_test(NAME package_depends COMMAND bash ${packaging}/package_check.sh depends ${SUMS_PACKAGE_FILE})
 add_tool_test(package_contents package man man-db
-  bash ${packaging}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package ${packaged_files})
+  bash ${packaging}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package 1 ${packaged_files})
 # The same package, checked against a list that lacks one of its files.
 set(all_but_changelog ${packaged_files})
 list(REMOVE_ITEM all_but_changelog usr/share/doc/sums/changelog.gz)
 add_rejects_test(package_check_rejects_a_stray_file package "holds usr/share/doc/sums/changelog.gz, which is not"
-  bash ${packaging}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package-stray
+  bash ${packaging}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package-stray 1
   ${all_but_changelog})
 # A package made by hand with none of the care, which the checks must reject.
 file(WRITE ${checks}/careless/DEBIAN/control "Package: sums-careless
@@ -63,7 +103,7 @@ add_tool_test(package_check_rejects_lintian_tags package lintian lintian
 add_rejects_test(package_check_rejects_other_depends package "should depend on libc6"
   bash ${packaging}/package_check.sh depends ${checks}/careless.deb)
 add_rejects_test(package_check_rejects_missing_files package "missing usr/bin/sumcensus"
-  bash ${packaging}/package_check.sh contents ${checks}/careless.deb ${PROJECT_BINARY_DIR} ${checks}/careless-unpacked
+  bash ${packaging}/package_check.sh contents ${checks}/careless.deb ${PROJECT_BINARY_DIR} ${checks}/careless-unpacked 1
   ${packaged_files})
 # The cross build's check of the package target's refusal, in a build that makes one.
 add_building_test(package_check_rejects_a_package_made package
@@ -99,7 +139,7 @@ add_building_test(release_files_reproduce release
   bash ${packaging}/release_check.sh reproduce ${PROJECT_SOURCE_DIR} ${checks}/release ${SUMS_RELEASE_EPOCH})
 math(EXPR day_before "${SUMS_RELEASE_EPOCH} - 86400")
 add_rejects_test(release_check_rejects_other_dates release "are not all ${day_before}"
-  bash ${packaging}/release_check.sh mtimes ${SUMS_PACKAGE_FILE} ${SUMS_SOURCE_ARCHIVE} ${day_before})
+  bash ${packaging}/release_check.sh mtimes ${day_before} ${SUMS_PACKAGE_FILE} ${SUMS_SOURCE_ARCHIVE})
 set_tests_properties(release_check_rejects_other_dates PROPERTIES FIXTURES_REQUIRED "package;source_archive")
 
 # Programs built from two paths are the same bytes.

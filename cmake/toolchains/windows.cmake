@@ -15,5 +15,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Quiet: wine's own notes would otherwise join each program's standard error.
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/env WINEDEBUG=-all /usr/bin/wine)
 # What building and testing for it needs from Debian, which CI installs:
-# GoogleTest is built from its source for the target.
-set(SUMS_PACKAGES g++-mingw-w64-x86-64-posix wine wine64 googletest)
+# GoogleTest is built from its source for the target, and zip makes the
+# release archive.
+set(SUMS_PACKAGES g++-mingw-w64-x86-64-posix wine wine64 googletest zip unzip)
+# The release archive, with the notice of the mingw-w64 runtime (its start
+# files, libmingwex, winpthreads) linked into each program. GCC's own
+# runtime libraries, linked in too, need none: its runtime library
+# exception covers them.
+set(SUMS_RELEASE_GENERATOR ZIP)
+set(SUMS_RELEASE_PLATFORM x86_64-windows)
+set(SUMS_NOTICE_PACKAGES mingw-w64-x86-64-dev)
