@@ -45,8 +45,12 @@ if(SUMS_RELEASE_KIND STREQUAL "archive")
   add_rejects_test(package_check_rejects_a_stray_file package "holds ${SUMS_ARCHIVE_TOP}/LICENSE, which is not"
     bash ${packaging}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package-stray
     ${pages} ${all_but_licence} -- ${CMAKE_CROSSCOMPILING_EMULATOR})
-  set_tests_properties(package_contents package_check_rejects_a_stray_file PROPERTIES
-    LABELS package FIXTURES_REQUIRED package)
+  # And against a list with one file more than it holds.
+  add_rejects_test(package_check_rejects_missing_files package "missing ${SUMS_ARCHIVE_TOP}/CHANGES"
+    bash ${packaging}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package-missing
+    ${pages} ${archived_files} ${SUMS_ARCHIVE_TOP}/CHANGES -- ${CMAKE_CROSSCOMPILING_EMULATOR})
+  set_tests_properties(package_contents package_check_rejects_a_stray_file package_check_rejects_missing_files
+    PROPERTIES LABELS package FIXTURES_REQUIRED package)
   add_building_test(release_files_reproduce release
     bash ${packaging}/release_check.sh reproduce ${PROJECT_SOURCE_DIR} ${checks}/release ${SUMS_RELEASE_EPOCH}
     ${platform_arguments})
