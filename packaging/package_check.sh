@@ -51,7 +51,7 @@ check_contents() {
     shift 4
     rm -rf "$work"
     unpack "$package" "$work"
-    bash "$here/../tests/installed_tree_check.sh" "$work" "$build" "$pages" "$@"
+    bash "$here/../tests/install_check.sh" check "$work" "$build" "$pages" "$@"
 }
 
 check_refused() {

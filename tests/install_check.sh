@@ -1,11 +1,123 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix and checks what lands there.
-#   install_check.sh BUILD FILE... [-- EMULATOR...]
-# The FILEs, the programs and the emulator are as installed_tree_check.sh takes them.
-set -eu
-build=$1
+# The installed-tree checker, for cmake --install and unpacked packages.
+#   install_check.sh install BUILD COMPONENTS FILE... [-- EMULATOR...]
+#       installs BUILD's COMPONENTS (separated by commas) into a fresh
+#       prefix, as cmake --install does, and checks that tree as below
+#   install_check.sh bad-trees BUILD COMPONENTS DEST SILENT FAILING BAD_PAGE
+#       makes in DEST the known-bad trees that the check must reject, one
+#       fault each: missing (no share/doc/sums/copyright), extra (a stray
+#       file), not-executable, silent, failing and other-output (bin/sumcensus
+#       not executable, or replaced by the program SILENT that prints
+#       nothing, FAILING that fails, or sumsample) and bad-page (its page
+#       replaced by BAD_PAGE, compressed)
+#   install_check.sh check ROOT BUILD PAGES FILE... [-- EMULATOR...]
+#       ROOT holds exactly the FILEs (paths relative to it), no fewer and no
+#       more; its programs (in a bin directory) are executable and print what
+#       the built ones in BUILD do, run under EMULATOR if given; with PAGES 1,
+#       its manual pages render without a warning
+# A component at a time, so that BUILD's install_manifest.txt, which a
+# user's uninstall reads, stays as it is.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+
+# Installs the components $2 (comma-separated) of the build $1 into $3.
+install_components() {
+    local build=$1 prefix=$3 component
+    local IFS=,
+    for component in $2; do
+        cmake --install "$build" --prefix "$prefix" --component "$component" >/dev/null || return
+    done
+}
+
+check_install() {
+    local build=$1 components=$2 prefix status=0
+    shift 2
+    prefix=$(mktemp -d)
+    install_components "$build" "$components" "$prefix" || { rm -rf "$prefix"; return 1; }
+    check_tree "$prefix" "$build" 0 "$@" || status=$?
+    rm -rf "$prefix"
+    return "$status"
+}
+
+make_bad_trees() {
+    local build=$1 components=$2 dest=$3 silent=$4 failing=$5 bad_page=$6 kind census
+    census=$(cd "$build" && echo sumcensus*)
+    rm -rf "$dest"
+    for kind in missing extra not-executable silent failing other-output bad-page; do
+        install_components "$build" "$components" "$dest/$kind" || return
+    done
+    rm "$dest/missing/share/doc/sums/copyright"
+    echo "left behind" >"$dest/extra/share/doc/sums/stray.txt"
+    chmod a-x "$dest/not-executable/bin/$census"
+    cp "$silent" "$dest/silent/bin/$census"
+    cp "$failing" "$dest/failing/bin/$census"
+    cp "$dest/other-output/bin/$(cd "$build" && echo sumsample*)" "$dest/other-output/bin/$census"
+    gzip -n -c "$bad_page" >"$dest/bad-page/share/man/man1/sumcensus.1.gz"
+}
+
+check_tree() {
+    local root=$1 build=$2 pages=$3 expected=() status=0 present wanted file installed built
+    shift 3
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        expected+=("$1")
+        shift
+    done
+    [ $# -eq 0 ] || shift
+    local emulator=("$@")
+
+    problem() {
+        echo "$root: $1" >&2
+        status=1
+    }
+
+    # The report of the program $1; on a failure, why, and a failing status.
+    report_of() {
+        local out code=0
+        out=$("${emulator[@]}" "$1") || code=$?
+        if [ "$code" -ne 0 ]; then
+            echo "$1 failed with status $code"
+            return 1
+        fi
+        [ -n "$out" ] || { echo "$1 printed nothing"; return 1; }
+        printf '%s\n' "$out"
+    }
+
+    [ -d "$root" ] || { problem "no such directory"; return 1; }
+    present=$(cd "$root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+    wanted=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
+    while read -r file; do
+        [ -z "$file" ] || problem "missing $file"
+    done < <(LC_ALL=C comm -13 <(echo "$present") <(echo "$wanted"))
+    while read -r file; do
+        [ -z "$file" ] || problem "holds $file, which is not one of its files"
+    done < <(LC_ALL=C comm -23 <(echo "$present") <(echo "$wanted"))
+    # A tree with the wrong files is wrong whatever its programs do.
+    [ "$status" -eq 0 ] || return 1
+
+    for file in "${expected[@]}"; do
+        case $file in
+        bin/* | */bin/*)
+            [ -x "$root/$file" ] || { problem "$file is not executable"; continue; }
+            installed=$(report_of "$root/$file") || { problem "$installed"; continue; }
+            built=$(report_of "$build/$(basename "$file")") || { problem "$built"; continue; }
+            [ "$installed" = "$built" ] || problem "$file prints other than the built $(basename "$file")"
+            ;;
+        *.1.gz)
+            if [ "$pages" = 1 ]; then
+                bash "$here/man_check.sh" "$root/$file" || problem "$file does not render cleanly"
+            fi
+            ;;
+        esac
+    done
+    [ "$status" -ne 0 ] || echo "$root holds its ${#expected[@]} files, and they work"
+    return "$status"
+}
+
+mode=$1
 shift
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
-bash "$(dirname "$0")/installed_tree_check.sh" "$prefix" "$build" 0 "$@"
+case $mode in
+install) check_install "$@" ;;
+bad-trees) make_bad_trees "$@" ;;
+check) check_tree "$@" ;;
+*) echo "install_check.sh: no mode $mode" >&2; exit 2 ;;
+esac

@@ -76,7 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
         report_case{"prints_certainty_in_full", 7, 7, 1.0,
                     "Iterations: 7\nValid sums: 7\nProbability: 1.000000\n"},
         report_case{"no_exponent_for_small_values", 2147483647, 1, 1 / 2147483647.0,
-                    "Iterations: 2147483647\nValid sums: 1\nProbability: 0.000000\n"}),
+                    "Iterations: 2147483647\nValid sums: 1\nProbability: 0.000000\n"},
+        // Each lies just below or above a half at the sixth decimal, and its
+        // nearest float on the other side: the double is what is rounded.
+        report_case{"rounds_the_double_not_a_float_down", 10, 1, 0.1234565,
+                    "Iterations: 10\nValid sums: 1\nProbability: 0.123456\n"},
+        report_case{"rounds_the_double_not_a_float_up", 10, 7, 0.7292815,
+                    "Iterations: 10\nValid sums: 7\nProbability: 0.729282\n"}),
     [](const testing::TestParamInfo<report_case> &info) { return std::string(info.param.what); });
 
 struct failure_case {
@@ -122,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 // would have seen.
 struct scripted_output {
     int failing_write; // the one write that fails (counted from 1), or 0 for none
+    int write_errno;   // what that write leaves in errno: 0 for nothing
     bool close_fails;
     int writes = 0;
 };
@@ -130,7 +137,7 @@ ssize_t scripted_write(void *cookie, const char *data, std::size_t size)
 {
     auto &output = *static_cast<scripted_output *>(cookie);
     if (++output.writes == output.failing_write) {
-        errno = ENOSPC;
+        errno = output.write_errno;
         return -1;
     }
     return write(STDOUT_FILENO, data, size);
@@ -150,6 +157,7 @@ struct scripted_case {
     const char *what;
     buffering mode;
     int failing_write;
+    int write_errno;
     bool close_fails;
     int expected_status;
     int expected_errno; // 0 when nothing goes to standard error
@@ -175,7 +183,7 @@ TEST_P(report_on_scripted_output, stops_at_first_failure)
 #else
     const scripted_case &c = GetParam();
     const child_result result = run_in_child([&] {
-        scripted_output output{c.failing_write, c.close_fails};
+        scripted_output output{c.failing_write, c.write_errno, c.close_fails};
         FILE *stream =
             fopencookie(&output, "w", {nullptr, scripted_write, nullptr, scripted_close});
         if (stream == nullptr ||
@@ -201,14 +209,17 @@ INSTANTIATE_TEST_SUITE_P(writer, report_on_scripted_output,
                          testing::Values(
                              // Proves the fixture passes a good report through untouched.
                              scripted_case{"writes_every_line_when_nothing_fails", buffering::line,
-                                           0, false, 0, 0, full_report},
+                                           0, 0, false, 0, 0, full_report},
                              // The third line must not follow a lost second one.
                              scripted_case{"leaves_no_hole_after_a_failed_line", buffering::line, 2,
-                                           false, 1, ENOSPC, "Iterations: 3\n"},
+                                           ENOSPC, false, 1, ENOSPC, "Iterations: 3\n"},
                              scripted_case{"names_the_write_not_the_close_that_follows",
-                                           buffering::full, 1, true, 1, ENOSPC, ""},
+                                           buffering::full, 1, ENOSPC, true, 1, ENOSPC, ""},
                              scripted_case{"reports_a_close_that_fails_alone", buffering::full, 0,
-                                           true, 1, EIO, full_report}),
+                                           0, true, 1, EIO, full_report},
+                             // Never "Success": a failure with no errno still has a reason.
+                             scripted_case{"gives_a_reason_when_a_write_sets_no_errno",
+                                           buffering::line, 1, 0, false, 1, EIO, ""}),
                          [](const testing::TestParamInfo<scripted_case> &info) {
                              return std::string(info.param.what);
                          });
