@@ -1,21 +1,37 @@
 #!/usr/bin/env bash
 # Checks a built program for what its build promises, as a distribution
 # checks the binaries it ships:
-#   elf_check.sh PROGRAM LINKAGE HARDENED FORTIFY_LEVEL FORTIFIED_PRINTF PROBE NM [EMULATOR...]
-# Always: with LINKAGE dynamic, it needs the C library alone; with LINKAGE
-# static-pie, it needs no library and no program interpreter, as it holds
-# its C library and loads itself. When HARDENED is 1: it is position
-# independent and has full RELRO with immediate binding, and it carries the
-# architecture's control-flow protection notes (x86's IBT and SHSTK, arm64's
-# BTI and PAC) wherever PROBE, built with the same flags, shows the toolchain
-# gives them. When FORTIFY_LEVEL is above 0: that level is in force, and
-# printf goes through __printf_chk wherever PROBE shows the toolchain does
-# that. When FORTIFIED_PRINTF is 1, as for any hardened, optimized g++ build
-# on glibc, printf must go through __printf_chk whatever PROBE shows. NM is
-# the target's nm; PROBE runs under EMULATOR, if one is given.
+#   elf_check.sh PROGRAM [OPTION...] [-- EMULATOR...]
+# Always: with --linkage=dynamic (the default), it needs the C library
+# alone; with --linkage=static-pie, it needs no library and no program
+# interpreter, as it holds its C library and loads itself.
+# --hardened=1: it is position independent and has full RELRO with
+#   immediate binding, and it carries the architecture's control-flow
+#   protection notes (x86's IBT and SHSTK, arm64's BTI and PAC) wherever
+#   --probe=PROBE, built with the same flags, shows the toolchain gives them.
+# --fortify-level=N, above 0: that level is in force, as PROBE (run under
+#   EMULATOR, if given) prints it, and printf goes through __printf_chk
+#   wherever PROBE shows the toolchain does that.
+# --fortified-printf=1, as for any hardened, optimized g++ build on glibc:
+#   printf goes through __printf_chk whatever PROBE shows.
+# --nm=NM is the target's nm (nm by default).
 set -u
-program=$1 linkage=$2 hardened=$3 fortify_level=$4 fortified_printf=$5 probe=$6 nm=$7
-shift 7
+program=$1
+shift
+linkage=dynamic hardened=0 fortify_level=0 fortified_printf=0 probe="" nm=nm
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    case $1 in
+    --linkage=*) linkage=${1#*=} ;;
+    --hardened=*) hardened=${1#*=} ;;
+    --fortify-level=*) fortify_level=${1#*=} ;;
+    --fortified-printf=*) fortified_printf=${1#*=} ;;
+    --probe=*) probe=${1#*=} ;;
+    --nm=*) nm=${1#*=} ;;
+    *) echo "elf_check.sh: no option $1" >&2; exit 2 ;;
+    esac
+    shift
+done
+[ $# -eq 0 ] || shift
 emulator=("$@")
 failures=0
 
@@ -29,15 +45,15 @@ not_checked() {
 }
 
 calls_fortified_printf() {
-    "$nm" --dynamic --undefined-only "$1" | grep -q ' __printf_chk'
+    "$nm" --dynamic --undefined-only "$1" 2>/dev/null | grep -q ' __printf_chk'
 }
 
 # The features named in a binary's GNU property note, such as "x86 feature: IBT, SHSTK".
 property_features() {
-    readelf --wide --notes "$1" | sed -n 's/^ *Properties: *\(.* feature: .*\)$/\1/p'
+    readelf --wide --notes "$1" | sed -n 's/.*Properties: *\(.* feature: .*\)$/\1/p'
 }
 
-dynamic=$(readelf --wide --dynamic "$program") || exit 1
+dynamic=$(readelf --wide --dynamic "$program" 2>&1) || { fail "is no ELF file that readelf reads: $dynamic"; exit 1; }
 needed=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")
 interpreter=$(readelf --wide --program-headers "$program" | sed -n 's/.*Requesting program interpreter: \(.*\)]$/\1/p')
 case $linkage in

@@ -15,7 +15,7 @@ fail() {
     failures=$((failures + 1))
 }
 
-headers=$("$objdump" -p "$program") || exit 1
+headers=$("$objdump" -p "$program" 2>&1) || { fail "is no PE file that $objdump reads: $headers"; exit 1; }
 # The system's own DLLs, and its C runtimes: msvcrt, or the universal one.
 system_dll='^(kernel32|advapi32|user32|ntdll|msvcrt|ucrtbase|api-ms-win-[a-z0-9-]+)\.dll$'
 while read -r dll; do
