@@ -6,7 +6,7 @@
 # OBJDUMP is the target's (it reads ELF and PE alike).
 set -u
 program=$1 objdump=$2
-code=$("$objdump" --disassemble=main "$program" 2>&1) || { echo "$program: $objdump cannot read it: $code" >&2; exit 1; }
+code=$("$objdump" -d "$program" 2>&1) || { echo "$program: $objdump cannot read it: $code" >&2; exit 1; }
 first=$(awk '/<main>:$/ { getline; print; exit }' <<<"$code")
 [ -n "$first" ] || { echo "$program: has no symbol main to disassemble" >&2; exit 1; }
 [[ "$first" == *endbr64* ]] || { echo "$program: main does not begin with endbr64: $first" >&2; exit 1; }
