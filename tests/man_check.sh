@@ -7,5 +7,6 @@ if ! man --version 2>/dev/null | grep -q '^man [0-9]'; then
     echo "skipped: this man is not man-db's, whose --warnings the check needs"
     exit 77
 fi
-warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || { echo "$warnings" >&2; exit 1; }
-[ -z "$warnings" ] || { echo "$warnings" >&2; exit 1; }
+warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) ||
+    { echo "$warnings" >&2; echo "man could not render $page" >&2; exit 1; }
+[ -z "$warnings" ] || { echo "$warnings" >&2; echo "$page renders with warnings" >&2; exit 1; }
