@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Debian package as a user and Debian's archive would see it.
-#   package_check.sh lintian DEB     lintian has nothing to say, not even an
-#                                    informational or pedantic tag
+#   package_check.sh lintian DEB COMPILER_ID
+#                                    lintian has nothing to say, not even an
+#                                    informational or pedantic tag, but that a
+#                                    clang build's programs are not fortified
 #   package_check.sh depends DEB     it depends on the C library alone, at the
 #                                    version dpkg-shlibdeps computed
 #   package_check.sh contents PACKAGE BUILD WORKDIR PAGES FILE... [-- EMULATOR...]
@@ -10,22 +12,41 @@
 #                                    programs that print, run under EMULATOR if
 #                                    given, what those in BUILD do, and with PAGES
 #                                    1, pages that render
-#   package_check.sh refused BUILD   in a cross build, the package target stops,
-#                                    saying why, and leaves no package
+#   package_check.sh refused SOURCE WORKDIR [CMAKE_ARG...]
+#                                    in a cross build of SOURCE, configured in
+#                                    WORKDIR with the CMAKE_ARGs (its toolchain
+#                                    file), the package target stops, saying why,
+#                                    and leaves no package
+#   package_check.sh altered DEB OUTPUT KIND [PROGRAM]
+#                                    makes OUTPUT, a copy of DEB with one fault
+#                                    that a check must find: KIND priority-extra
+#                                    or sentence-synopsis (lintian's warning and
+#                                    informational tags), depends-more (one
+#                                    library too many), or unfortified (PROGRAM
+#                                    in place of sumsample)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
+# glibc 2.36 fortifies printf only through GCC's __va_arg_pack, which clang
+# lacks, so a clang build cannot call the fortified printf.
+clang_unfortified='^I: sums: hardening-no-fortify-functions \[?usr/bin/(sumsample|sumcensus)\]?$'
+
 check_lintian() {
-    local tags status=0
-    tags=$(lintian --pedantic --display-info --display-experimental "$1" 2>&1) || status=$?
+    local deb=$1 compiler=$2 tags status=0 accepted
+    tags=$(lintian --pedantic --display-info --display-experimental "$deb" 2>&1) || status=$?
     # Its advice to a root user is about the run, not the package.
     tags=$(grep -v -x 'running with root privileges is not recommended!' <<<"$tags" || true)
+    if [ "$compiler" = Clang ]; then
+        accepted=$(grep -E "$clang_unfortified" <<<"$tags" || true)
+        tags=$(grep -v -E "$clang_unfortified" <<<"$tags" || true)
+        [ -z "$accepted" ] || printf 'accepted, as clang cannot fortify glibc 2.36 printf:\n%s\n' "$accepted"
+    fi
     if [ -n "$tags" ] || [ "$status" -ne 0 ]; then
         echo "$tags"
-        echo "lintian has something to say of $1 (status $status)" >&2
+        echo "lintian has something to say of $deb (status $status)" >&2
         return 1
     fi
-    echo "lintian: nothing to say of $1"
+    echo "lintian: nothing to say of $deb"
 }
 
 check_depends() {
@@ -55,15 +76,38 @@ check_contents() {
 }
 
 check_refused() {
-    local build=$1 out debs
-    if out=$(cmake --build "$build" --target package 2>&1); then
+    local source=$1 work=$2 out debs
+    shift 2
+    rm -rf "$work"
+    out=$(cmake -S "$source" -B "$work" -DBUILD_TESTING=OFF "$@" 2>&1) ||
+        { echo "$out"; echo "could not configure $source in $work" >&2; return 1; }
+    if out=$(cmake --build "$work" --target package 2>&1); then
         echo "$out"
         echo "a cross build made a package" >&2
         return 1
     fi
     grep 'built natively' <<<"$out" || { echo "$out"; echo "the package target failed for another reason" >&2; return 1; }
-    debs=$(find "$build" -maxdepth 1 -name '*.deb')
+    debs=$(find "$work" -maxdepth 1 -name '*.deb')
     [ -z "$debs" ] || { echo "a cross build left a package: $debs" >&2; return 1; }
+}
+
+make_altered() {
+    local deb=$1 output=$2 kind=$3 program=${4:-} tree
+    tree=$(mktemp -d)
+    trap 'rm -rf "$tree"' RETURN
+    dpkg-deb -R "$deb" "$tree/root"
+    local control=$tree/root/DEBIAN/control
+    case $kind in
+    priority-extra) sed -i 's/^Priority: .*/Priority: extra/' "$control" ;;
+    sentence-synopsis) sed -i '/^Description: /s/$/./' "$control" ;;
+    depends-more) sed -i '/^Depends: /s/$/, libstdc++6/' "$control" ;;
+    unfortified)
+        install -m 0755 "$program" "$tree/root/usr/bin/sumsample"
+        (cd "$tree/root" && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum >DEBIAN/md5sums)
+        ;;
+    *) echo "package_check.sh: no alteration $kind" >&2; return 2 ;;
+    esac
+    dpkg-deb --root-owner-group --build "$tree/root" "$output" >/dev/null
 }
 
 mode=$1
@@ -73,5 +117,6 @@ lintian) check_lintian "$@" ;;
 depends) check_depends "$@" ;;
 contents) check_contents "$@" ;;
 refused) check_refused "$@" ;;
+altered) make_altered "$@" ;;
 *) echo "package_check.sh: no mode $mode" >&2; exit 2 ;;
 esac

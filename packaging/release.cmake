@@ -135,25 +135,27 @@ if(SUMS_RELEASE_KIND STREQUAL "none")
       "package: Debian packages are built natively, on the architecture they are for; this build is for ${CMAKE_SYSTEM_PROCESSOR}"
     COMMAND ${CMAKE_COMMAND} -E false
     VERBATIM)
-elseif(SUMS_RELEASE_KIND STREQUAL "archive")
-  add_custom_target(package
-    COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_archive.sh ${PROJECT_BINARY_DIR} ${SUMS_PACKAGE_FILE}
-      ${SUMS_ARCHIVE_TOP} ${SUMS_RELEASE_EPOCH} ${CMAKE_STRIP} ${SUMS_ARCHIVE_COMPONENTS}
-    COMMENT "Making ${SUMS_PACKAGE_FILE}"
-    VERBATIM)
-  add_dependencies(package sumsample sumcensus)
 else()
+  # The commands, which the checks run as they stand, in the build
+  # directory, without the build's own check of its build system.
+  if(SUMS_RELEASE_KIND STREQUAL "archive")
+    set(SUMS_PACKAGE_COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_archive.sh ${PROJECT_BINARY_DIR}
+      ${SUMS_PACKAGE_FILE} ${SUMS_ARCHIVE_TOP} ${SUMS_RELEASE_EPOCH} ${CMAKE_STRIP} ${SUMS_ARCHIVE_COMPONENTS})
+  else()
+    set(SUMS_PACKAGE_COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_deb.sh ${CMAKE_CPACK_COMMAND}
+      ${CPACK_OUTPUT_CONFIG_FILE} ${SUMS_RELEASE_EPOCH})
+  endif()
   add_custom_target(package
-    COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_deb.sh ${CMAKE_CPACK_COMMAND}
-      ${CPACK_OUTPUT_CONFIG_FILE} ${SUMS_RELEASE_EPOCH}
+    COMMAND ${SUMS_PACKAGE_COMMAND}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     COMMENT "Making ${SUMS_PACKAGE_FILE}"
     VERBATIM)
   add_dependencies(package sumsample sumcensus)
 endif()
 
+set(SUMS_SOURCE_ARCHIVE_COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_source_archive.sh ${PROJECT_SOURCE_DIR}
+  ${SUMS_SOURCE_ARCHIVE} ${SUMS_SOURCE_ARCHIVE_PREFIX} ${SUMS_RELEASE_EPOCH})
 add_custom_target(package_source
-  COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_source_archive.sh ${PROJECT_SOURCE_DIR}
-    ${SUMS_SOURCE_ARCHIVE} ${SUMS_SOURCE_ARCHIVE_PREFIX} ${SUMS_RELEASE_EPOCH}
+  COMMAND ${SUMS_SOURCE_ARCHIVE_COMMAND}
   COMMENT "Making the source archive"
   VERBATIM)

@@ -5,24 +5,51 @@
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(checks ${scratch}/release-checks)
 
-if(SUMS_RELEASE_KIND STREQUAL "none")
-  # The rest describe the machine that builds, so only this applies here.
-  add_test(NAME package_refused_in_cross_build COMMAND bash ${packaging}/package_check.sh refused ${PROJECT_BINARY_DIR})
-  set_tests_properties(package_refused_in_cross_build PROPERTIES LABELS package)
-  return()
-endif()
-
 function(add_building_test name label)
   add_test(NAME ${name} COMMAND ${ARGN})
   set_tests_properties(${name} PROPERTIES LABELS ${label} RUN_SERIAL TRUE)
 endfunction()
 
-# The copies that these checks configure build for the same platform.
+# The builds that these checks configure, of copies of the tree or of the
+# tree itself elsewhere, are for the same platform: no check configures or
+# builds in this build directory, whose cache and programs stay as they are.
 set(platform_arguments "")
 if(CMAKE_TOOLCHAIN_FILE)
   file(RELATIVE_PATH toolchain ${PROJECT_SOURCE_DIR} ${CMAKE_TOOLCHAIN_FILE})
   set(platform_arguments -DCMAKE_TOOLCHAIN_FILE=${toolchain})
 endif()
+
+# The refusal check fails on a package target that fails for another reason
+# and on one that leaves a package behind, in builds made for that.
+file(WRITE ${checks}/fails-otherwise/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
+project(fails_otherwise NONE)
+add_custom_target(package COMMAND \${CMAKE_COMMAND} -E false)
+")
+file(WRITE ${checks}/leaves-package/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
+project(leaves_package NONE)
+add_custom_target(package COMMAND \${CMAKE_COMMAND} -E touch left.deb
+  COMMAND \${CMAKE_COMMAND} -E echo \"packages are built natively\" COMMAND \${CMAKE_COMMAND} -E false)
+")
+foreach(case "another_failure|fails-otherwise|failed for another reason"
+    "a_package_left|leaves-package|a cross build left a package")
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 name)
+  list(GET fields 1 project)
+  list(GET fields 2 pattern)
+  add_rejects_test(package_check_rejects_${name} package "${pattern}"
+    bash ${packaging}/package_check.sh refused ${checks}/${project} ${checks}/${project}-build)
+endforeach()
+
+if(SUMS_RELEASE_KIND STREQUAL "none")
+  # The rest describe the machine that builds, so only this applies here.
+  add_building_test(package_refused_in_cross_build package
+    bash ${packaging}/package_check.sh refused ${PROJECT_SOURCE_DIR} ${checks}/refused ${platform_arguments})
+  return()
+endif()
+
+# The release file, made by the command of its target.
+add_building_test(package_made package ${SUMS_PACKAGE_COMMAND})
+set_tests_properties(package_made PROPERTIES FIXTURES_SETUP package WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 
 if(SUMS_RELEASE_KIND STREQUAL "archive")
   # The platform's archive: exactly its files, under its one top directory,
@@ -34,8 +61,6 @@ if(SUMS_RELEASE_KIND STREQUAL "archive")
   if(WIN32)
     set(pages 0)
   endif()
-  add_building_test(package_made package ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target package)
-  set_tests_properties(package_made PROPERTIES FIXTURES_SETUP package)
   add_tool_test(package_contents package man man-db
     bash ${packaging}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package ${pages}
     ${archived_files} -- ${CMAKE_CROSSCOMPILING_EMULATOR})
@@ -79,9 +104,8 @@ add_rejects_test(readme_check_rejects_other_output readme "shows output that its
   bash ${here}/readme_check.sh shown ${PROJECT_SOURCE_DIR}/README.md ${checks}/other-output.txt)
 
 # The Debian package.
-add_building_test(package_made package ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target package)
-set_tests_properties(package_made PROPERTIES FIXTURES_SETUP package)
-add_tool_test(package_lintian package lintian lintian bash ${packaging}/package_check.sh lintian ${SUMS_PACKAGE_FILE})
+add_tool_test(package_lintian package lintian lintian
+  bash ${packaging}/package_check.sh lintian ${SUMS_PACKAGE_FILE} ${CMAKE_CXX_COMPILER_ID})
 add_test(NAME package_depends COMMAND bash ${packaging}/package_check.sh depends ${SUMS_PACKAGE_FILE})
 add_tool_test(package_contents package man man-db
   bash ${packaging}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package 1 ${packaged_files})
@@ -103,7 +127,42 @@ add_test(NAME package_careless_made
   COMMAND dpkg-deb --root-owner-group --build ${checks}/careless ${checks}/careless.deb)
 set_tests_properties(package_careless_made PROPERTIES FIXTURES_SETUP careless_package)
 add_tool_test(package_check_rejects_lintian_tags package lintian lintian
-  bash ${here}/rejects.sh "E: sums-careless: no-copyright-file" bash ${packaging}/package_check.sh lintian ${checks}/careless.deb)
+  bash ${here}/rejects.sh "E: sums-careless: no-copyright-file" bash ${packaging}/package_check.sh lintian
+  ${checks}/careless.deb ${CMAKE_CXX_COMPILER_ID})
+# The real package with one fault each: lintian's warning and informational
+# tags, a dependency too many, a program that is not fortified.
+add_test(NAME package_altered_made COMMAND bash -c "for kind in priority-extra sentence-synopsis depends-more
+    do bash \"$0\" altered \"$1\" \"$2/$kind.deb\" $kind || exit
+    done
+    exec bash \"$0\" altered \"$1\" \"$2/unfortified.deb\" unfortified \"$3\""
+  ${packaging}/package_check.sh ${SUMS_PACKAGE_FILE} ${checks} $<TARGET_FILE:unfortified_probe>)
+set_tests_properties(package_altered_made PROPERTIES FIXTURES_SETUP altered_packages FIXTURES_REQUIRED package)
+set(unfortified_case "unfortified|hardening-no-fortify-functions")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(unfortified_case "unfortified|skipped: a clang build's programs carry that tag by nature, and the check accepts it here")
+endif()
+foreach(case "priority-extra|W: sums: priority-extra-is-replaced" "sentence-synopsis|I: sums: synopsis-is-a-sentence"
+    "${unfortified_case}")
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 kind)
+  list(GET fields 1 pattern)
+  string(REPLACE "-" "_" name ${kind})
+  if(pattern MATCHES "^skipped: (.*)$")
+    add_skipped_test(package_check_rejects_${name} package "${CMAKE_MATCH_1}")
+    continue()
+  endif()
+  add_tool_test(package_check_rejects_${name} package lintian lintian bash ${here}/rejects.sh "${pattern}"
+    bash ${packaging}/package_check.sh lintian ${checks}/${kind}.deb ${CMAKE_CXX_COMPILER_ID})
+  set_tests_properties(package_check_rejects_${name} PROPERTIES FIXTURES_REQUIRED altered_packages)
+endforeach()
+add_rejects_test(package_check_rejects_a_library_too_many package "should depend on libc6"
+  bash ${packaging}/package_check.sh depends ${checks}/depends-more.deb)
+add_rejects_test(package_check_rejects_a_file_of_another_kind package "not a .deb, .tar.gz or .zip"
+  bash ${packaging}/package_check.sh contents ${scratch}/not-a-program.txt ${PROJECT_BINARY_DIR} ${checks}/other-kind 1
+  ${packaged_files})
+set_tests_properties(package_check_rejects_a_library_too_many PROPERTIES FIXTURES_REQUIRED altered_packages)
+set_tests_properties(package_altered_made package_check_rejects_a_library_too_many
+  package_check_rejects_a_file_of_another_kind PROPERTIES LABELS package)
 add_rejects_test(package_check_rejects_other_depends package "should depend on libc6"
   bash ${packaging}/package_check.sh depends ${checks}/careless.deb)
 add_rejects_test(package_check_rejects_missing_files package "missing usr/bin/sumcensus"
@@ -111,8 +170,8 @@ add_rejects_test(package_check_rejects_missing_files package "missing usr/bin/su
   ${packaged_files})
 # The cross build's check of the package target's refusal, in a build that makes one.
 add_building_test(package_check_rejects_a_package_made package
-  bash ${here}/rejects.sh "a cross build made a package" bash ${packaging}/package_check.sh refused ${PROJECT_BINARY_DIR})
-set_tests_properties(package_check_rejects_a_package_made PROPERTIES FIXTURES_REQUIRED package)
+  bash ${here}/rejects.sh "a cross build made a package" bash ${packaging}/package_check.sh refused
+  ${PROJECT_SOURCE_DIR} ${checks}/makes-package)
 set_tests_properties(package_lintian package_depends package_contents package_check_rejects_a_stray_file
   package_careless_made package_check_rejects_lintian_tags package_check_rejects_other_depends
   package_check_rejects_missing_files PROPERTIES LABELS package)
@@ -121,8 +180,8 @@ set_tests_properties(package_lintian package_depends package_contents package_ch
 set_tests_properties(package_check_rejects_lintian_tags package_check_rejects_other_depends
   package_check_rejects_missing_files PROPERTIES FIXTURES_REQUIRED careless_package)
 
-# The source archive.
-add_building_test(source_archive_made source ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target package_source)
+# The source archive, made by the command of its target.
+add_building_test(source_archive_made source ${SUMS_SOURCE_ARCHIVE_COMMAND})
 set_tests_properties(source_archive_made PROPERTIES FIXTURES_SETUP source_archive)
 add_test(NAME source_archive_lists_git_files
   COMMAND bash ${packaging}/source_check.sh lists ${SUMS_SOURCE_ARCHIVE} ${SUMS_SOURCE_ARCHIVE_PREFIX} ${PROJECT_SOURCE_DIR})
