@@ -2,13 +2,14 @@
 # Checks the source archive.
 #   source_check.sh lists ARCHIVE PREFIX SOURCE   it holds, under PREFIX/, exactly
 #                                                 the files git tracks in SOURCE
-#   source_check.sh builds ARCHIVE WORKDIR        unpacked in WORKDIR, the README's
-#                                                 two blocks work as they stand, with
-#                                                 warnings as errors, and package_source
-#                                                 there stops, as it is no git checkout
-#   source_check.sh with-stray-file ARCHIVE OUTPUT
-#                                                 a copy of ARCHIVE holding one file
-#                                                 more, which the lists check must reject
+#   source_check.sh builds ARCHIVE WORKDIR        unpacked in WORKDIR, package_source
+#                                                 there stops, as it is no git checkout,
+#                                                 and the README's two blocks work as
+#                                                 they stand, with warnings as errors
+#   source_check.sh with-file ARCHIVE OUTPUT PATH TEXT
+#                                                 a copy of ARCHIVE with TEXT in the file
+#                                                 PATH (from the archive's root), new or
+#                                                 replaced, for the checks to reject
 set -euo pipefail
 readme_check=$(cd "$(dirname "$0")/../tests" && pwd)/readme_check.sh
 
@@ -32,26 +33,25 @@ check_builds() {
     tree=$(echo "$work"/*/)
     cd "$tree"
     cmake -S . -B build -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-    bash "$readme_check" run 1 "$work/block1.out"
-    bash "$readme_check" run 2 "$work/block2.out"
     # Without git, nothing says which files are the sources.
     if out=$(cmake --build build --target package_source 2>&1); then
         echo "package_source made an archive outside a git checkout" >&2
         return 1
     fi
     grep 'not a git checkout' <<<"$out" || { echo "$out"; echo "package_source failed for another reason" >&2; return 1; }
+    bash "$readme_check" run 1 "$work/block1.out"
+    bash "$readme_check" run 2 "$work/block2.out"
 }
 
-with_stray_file() {
-    local archive=$1 output=$2 work
+with_file() {
+    local archive=$1 output=$2 path=$3 text=$4 work
     work=$(mktemp -d)
     trap 'rm -rf "$work"' RETURN
     tar -xzf "$archive" -C "$work"
-    local top
-    top=$(cd "$work" && echo *)
-    echo "left behind" >"$work/$top/stray.txt"
+    mkdir -p "$(dirname "$work/$path")"
+    printf '%s\n' "$text" >"$work/$path"
     # Files alone, as the real archive holds.
-    (cd "$work" && find "$top" -type f | LC_ALL=C sort) | tar -czf "$output" -C "$work" --no-recursion -T -
+    (cd "$work" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) | tar -czf "$output" -C "$work" --no-recursion -T -
 }
 
 mode=$1
@@ -59,6 +59,6 @@ shift
 case $mode in
 lists) check_lists "$@" ;;
 builds) check_builds "$@" ;;
-with-stray-file) with_stray_file "$@" ;;
+with-file) with_file "$@" ;;
 *) echo "source_check.sh: no mode $mode" >&2; exit 2 ;;
 esac

@@ -186,16 +186,36 @@ set_tests_properties(source_archive_made PROPERTIES FIXTURES_SETUP source_archiv
 add_test(NAME source_archive_lists_git_files
   COMMAND bash ${packaging}/source_check.sh lists ${SUMS_SOURCE_ARCHIVE} ${SUMS_SOURCE_ARCHIVE_PREFIX} ${PROJECT_SOURCE_DIR})
 add_building_test(source_archive_builds source bash ${packaging}/source_check.sh builds ${SUMS_SOURCE_ARCHIVE} ${checks}/source)
-add_test(NAME source_archive_with_stray_file_made
-  COMMAND bash ${packaging}/source_check.sh with-stray-file ${SUMS_SOURCE_ARCHIVE} ${checks}/stray.tar.gz)
-add_rejects_test(source_check_rejects_a_stray_file source "holds other files than git tracks"
-  bash ${packaging}/source_check.sh lists ${checks}/stray.tar.gz ${SUMS_SOURCE_ARCHIVE_PREFIX} ${PROJECT_SOURCE_DIR})
-set_tests_properties(source_archive_lists_git_files source_archive_with_stray_file_made
-  source_check_rejects_a_stray_file PROPERTIES LABELS source)
-set_tests_properties(source_archive_lists_git_files source_archive_builds source_archive_with_stray_file_made
-  PROPERTIES FIXTURES_REQUIRED source_archive)
-set_tests_properties(source_archive_with_stray_file_made PROPERTIES FIXTURES_SETUP stray_archive)
-set_tests_properties(source_check_rejects_a_stray_file PROPERTIES FIXTURES_REQUIRED "source_archive;stray_archive")
+# Copies of the archive with one fault each, for the checks to reject.
+set(top ${SUMS_SOURCE_ARCHIVE_PREFIX})
+add_test(NAME source_archive_with_stray_file_made COMMAND bash -c "
+    bash \"$0\" with-file \"$1\" \"$2/stray.tar.gz\" $3/stray.txt 'left behind' &&
+    bash \"$0\" with-file \"$1\" \"$2/outside.tar.gz\" stray.txt 'left outside' &&
+    bash \"$0\" with-file \"$1\" \"$2/no-refusal.tar.gz\" $3/packaging/make_source_archive.sh 'exit 0' &&
+    bash \"$0\" with-file \"$1\" \"$2/other-failure.tar.gz\" $3/packaging/make_source_archive.sh 'exit 1'"
+  ${packaging}/source_check.sh ${SUMS_SOURCE_ARCHIVE} ${checks} ${top})
+set_tests_properties(source_archive_with_stray_file_made PROPERTIES LABELS source FIXTURES_SETUP stray_archive
+  FIXTURES_REQUIRED source_archive)
+foreach(case "rejects_a_stray_file|lists|stray|holds other files than git tracks"
+    "rejects_an_entry_outside_its_directory|lists|outside|has entries outside ${top}/"
+    "rejects_an_archive_made_outside_git|builds|no-refusal|package_source made an archive outside a git checkout"
+    "rejects_another_failure|builds|other-failure|package_source failed for another reason")
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 name)
+  list(GET fields 1 mode)
+  list(GET fields 2 archive)
+  list(GET fields 3 pattern)
+  if(mode STREQUAL "lists")
+    set(arguments ${top} ${PROJECT_SOURCE_DIR})
+  else()
+    set(arguments ${checks}/${archive}-unpacked)
+  endif()
+  add_rejects_test(source_check_${name} source "${pattern}"
+    bash ${packaging}/source_check.sh ${mode} ${checks}/${archive}.tar.gz ${arguments})
+  set_tests_properties(source_check_${name} PROPERTIES FIXTURES_REQUIRED stray_archive)
+endforeach()
+set_tests_properties(source_archive_lists_git_files PROPERTIES LABELS source)
+set_tests_properties(source_archive_lists_git_files source_archive_builds PROPERTIES FIXTURES_REQUIRED source_archive)
 
 # The release files, the same bytes whoever builds them.
 add_building_test(release_files_reproduce release
