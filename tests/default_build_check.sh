@@ -12,7 +12,8 @@ log=$work.log
 # CMake takes a build type from the environment too; there must be none.
 unset CMAKE_BUILD_TYPE
 { cmake -S "$source" -B "$work" -DCMAKE_CXX_COMPILER="$compiler" -DBUILD_TESTING=OFF "$@" &&
-    cmake --build "$work" -j "$(nproc)" --target sumsample; } >"$log" 2>&1 || { cat "$log"; exit 1; }
+    cmake --build "$work" -j "$(nproc)" --target sumsample; } >"$log" 2>&1 ||
+    { cat "$log"; echo "could not configure and build $source in $work" >&2; exit 1; }
 type=$(cmake -N -L "$work" | sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p')
 [ "$type" = Release ] || { echo "a configure with no build type made a ${type:-typeless} build, not Release" >&2; exit 1; }
 echo "a configure with no build type makes a Release build"

@@ -103,6 +103,49 @@ file(WRITE ${checks}/other-output.txt "${SUMS_REPORT_sumcensus}${SUMS_REPORT_sum
 add_rejects_test(readme_check_rejects_other_output readme "shows output that its first block does not print"
   bash ${here}/readme_check.sh shown ${PROJECT_SOURCE_DIR}/README.md ${checks}/other-output.txt)
 
+# Small checkouts with one fault each, for the checks that copy a tree: a
+# README with two blocks and the output block 1 prints, "shown", and a
+# project with one test.
+set(fakes ${checks}/fakes)
+function(add_fake_checkout name block1 block2 test_command)
+  file(WRITE ${fakes}/${name}/README.md "# ${name}\n\n```sh\n${block1}\n```\n\n```sh\n${block2}\n```\n\n"
+    "```text\nshown\n```\n")
+  file(WRITE ${fakes}/${name}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)\nproject(${name} NONE)\n"
+    "enable_testing()\nadd_test(NAME fake_test COMMAND ${test_command})\n")
+endfunction()
+set(builds "cmake -S . -B build && cmake --build build && echo shown")
+add_fake_checkout(ctest-passes "${builds}" "echo two" true)
+add_fake_checkout(ctest-fails "${builds}" "echo two" false)
+add_fake_checkout(block2-passes "${builds}" "echo fine" true)
+add_fake_checkout(block2-fails "${builds}" false true)
+add_fake_checkout(block1-fails false "echo two" true)
+file(WRITE ${fakes}/no-blocks/README.md "# Nothing to run\n")
+add_test(NAME fake_checkouts_made COMMAND bash ${here}/make_checkout.sh ${fakes}/ctest-passes ${fakes}/ctest-fails
+  ${fakes}/block2-passes ${fakes}/block2-fails)
+set_tests_properties(fake_checkouts_made PROPERTIES LABELS readme FIXTURES_SETUP fake_checkouts)
+file(WRITE ${fakes}/shown.txt "shown\n")
+file(WRITE ${fakes}/other.txt "other\n")
+set(readme_check bash ${here}/readme_check.sh)
+foreach(case
+    "a_readme_without_blocks|README.md has no block 1|no-blocks|run,1,${fakes}/out.txt"
+    "a_failing_block|block 1 failed with status 1|block1-fails|run,1,${fakes}/out.txt"
+    "a_readme_that_shows_nothing|shows no output|no-blocks|shown,${fakes}/no-blocks/README.md,${fakes}/shown.txt"
+    "tests_that_run_when_off|ctest passed in a build configured without tests|.|blocks,${fakes}/ctest-passes,${fakes}/ctest-passes-copy"
+    "tests_that_fail_otherwise|ctest failed for another reason|.|blocks,${fakes}/ctest-fails,${fakes}/ctest-fails-copy"
+    "other_reports|block 1 did not end with both reports|.|without-googletest,${fakes}/block2-passes,${fakes}/other-copy,${fakes}/other.txt"
+    "tests_that_need_no_googletest|block 2 passed without GoogleTest|.|without-googletest,${fakes}/block2-passes,${fakes}/passes-copy,${fakes}/shown.txt"
+    "a_failure_naming_no_package|block 2 failed, naming no libgtest-dev|.|without-googletest,${fakes}/block2-fails,${fakes}/fails-copy,${fakes}/shown.txt")
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 name)
+  list(GET fields 1 pattern)
+  list(GET fields 2 directory)
+  list(GET fields 3 arguments)
+  string(REPLACE "," ";" arguments "${arguments}")
+  add_rejects_test(readme_check_rejects_${name} readme "${pattern}" ${readme_check} ${arguments})
+  set_tests_properties(readme_check_rejects_${name} PROPERTIES WORKING_DIRECTORY ${fakes}/${directory}
+    FIXTURES_REQUIRED fake_checkouts)
+endforeach()
+
 # The Debian package.
 add_tool_test(package_lintian package lintian lintian
   bash ${packaging}/package_check.sh lintian ${SUMS_PACKAGE_FILE} ${CMAKE_CXX_COMPILER_ID})
@@ -224,6 +267,32 @@ math(EXPR day_before "${SUMS_RELEASE_EPOCH} - 86400")
 add_rejects_test(release_check_rejects_other_dates release "are not all ${day_before}"
   bash ${packaging}/release_check.sh mtimes ${day_before} ${SUMS_PACKAGE_FILE} ${SUMS_SOURCE_ARCHIVE})
 set_tests_properties(release_check_rejects_other_dates PROPERTIES FIXTURES_REQUIRED "package;source_archive")
+# Checkouts whose release files are not made, or differ from run to run.
+set(release_files_list "file(WRITE \${CMAKE_BINARY_DIR}/release-files.txt \"\${CMAKE_BINARY_DIR}/a.txt\\n\${CMAKE_BINARY_DIR}/b.txt\\n\")")
+file(WRITE ${fakes}/makes-none/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)\nproject(makes_none NONE)
+add_custom_target(package)\nadd_custom_target(package_source)\n")
+file(WRITE ${fakes}/differs/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)\nproject(differs NONE)
+${release_files_list}
+add_custom_target(package COMMAND sh -c \"date +%s%N >a.txt\")
+add_custom_target(package_source COMMAND sh -c \"echo same >b.txt\")\n")
+add_test(NAME release_checkouts_made COMMAND bash -c "
+    bash \"$0\" \"$1/makes-none\" \"$1/differs\" && mkdir -p \"$1/no-project\" && tar -czf \"$1/empty.tar.gz\" -T /dev/null"
+  ${here}/make_checkout.sh ${fakes})
+set_tests_properties(release_checkouts_made PROPERTIES LABELS release FIXTURES_SETUP release_checkouts)
+foreach(case
+    "a_tree_that_does_not_build|could not make the release files|build,${fakes}/no-project,${fakes}/no-project-build"
+    "an_archive_with_no_time_stamps|no time stamps in|mtimes,${SUMS_RELEASE_EPOCH},${fakes}/empty.tar.gz"
+    "a_later_date|is later than|mtimes,--at-most,${day_before},${SUMS_PACKAGE_FILE}"
+    "a_build_without_release_files|a build made no release files|reproduce,${fakes}/makes-none,${fakes}/makes-none-copies,${SUMS_RELEASE_EPOCH}"
+    "files_that_differ|differ|reproduce,${fakes}/differs,${fakes}/differs-copies,${SUMS_RELEASE_EPOCH}")
+  string(REPLACE "|" ";" fields "${case}")
+  list(GET fields 0 name)
+  list(GET fields 1 pattern)
+  list(GET fields 2 arguments)
+  string(REPLACE "," ";" arguments "${arguments}")
+  add_rejects_test(release_check_rejects_${name} release "${pattern}" bash ${packaging}/release_check.sh ${arguments})
+  set_tests_properties(release_check_rejects_${name} PROPERTIES FIXTURES_REQUIRED "release_checkouts;package")
+endforeach()
 
 # Programs built from two paths are the same bytes.
 set(reproducible_types ${CMAKE_BUILD_TYPE} RelWithDebInfo)
@@ -233,6 +302,16 @@ add_building_test(reproducible_programs reproducible
   $<TARGET_FILE_NAME:sumsample>,$<TARGET_FILE_NAME:sumcensus> ${reproducible_types})
 add_rejects_test(reproducible_check_rejects_different_programs reproducible "differ"
   bash ${here}/same_bytes.sh $<TARGET_FILE:sumsample> $<TARGET_FILE:sumcensus>)
+add_rejects_test(same_bytes_rejects_an_empty_file reproducible "missing or empty"
+  bash ${here}/same_bytes.sh $<TARGET_FILE:sumsample> ${fakes}/no-blocks/no-such-file)
+# A random build ID makes every link differ; a compiler that is not there
+# builds nothing.
+add_building_test(reproducible_check_rejects_random_build_ids reproducible
+  bash ${here}/rejects.sh "differ" bash ${here}/reproducible_check.sh ${PROJECT_SOURCE_DIR} ${checks}/random-ids
+  ${CMAKE_CXX_COMPILER} $<TARGET_FILE_NAME:sumsample> Release -- -DCMAKE_EXE_LINKER_FLAGS=-Wl,--build-id=uuid)
+add_rejects_test(reproducible_check_rejects_a_failed_build reproducible "could not build"
+  bash ${here}/reproducible_check.sh ${PROJECT_SOURCE_DIR} ${checks}/no-compiler /nonexistent/c++
+  $<TARGET_FILE_NAME:sumsample> Release)
 
 # Apart from the flag logic: a configure with no build type is a Release
 # build, and so, with g++ on glibc, one whose printf is the fortified one.
@@ -247,6 +326,17 @@ add_rejects_test(default_build_check_rejects_a_debug_build binary "made a Debug 
   bash ${here}/default_build_check.sh ${PROJECT_SOURCE_DIR} ${checks}/debug-build ${CMAKE_CXX_COMPILER}
   ${default_build_fortified} $<TARGET_FILE_NAME:sumsample> ${CMAKE_NM} -DCMAKE_BUILD_TYPE=Debug)
 set_tests_properties(default_build_check_rejects_a_debug_build PROPERTIES RUN_SERIAL TRUE)
+if(default_build_fortified)
+  add_building_test(default_build_check_rejects_a_plain_printf binary
+    bash ${here}/rejects.sh "does not call __printf_chk" bash ${here}/default_build_check.sh ${PROJECT_SOURCE_DIR}
+    ${checks}/unhardened-build ${CMAKE_CXX_COMPILER} 1 $<TARGET_FILE_NAME:sumsample> ${CMAKE_NM} -DSUMS_HARDEN=OFF)
+else()
+  add_skipped_test(default_build_check_rejects_a_plain_printf binary
+    "this build's default build promises no fortified printf (only g++ on glibc fortifies it)")
+endif()
+add_rejects_test(default_build_check_rejects_a_failed_build binary "could not configure and build"
+  bash ${here}/default_build_check.sh ${PROJECT_SOURCE_DIR} ${checks}/no-compiler-build /nonexistent/c++
+  0 $<TARGET_FILE_NAME:sumsample> ${CMAKE_NM})
 
 # The linters: clang-tidy over the programs' and the benchmarks' sources as
 # their targets list them, cppcheck and clang-format over every tracked
@@ -274,6 +364,9 @@ add_tool_test(lint_cppcheck_rejects_a_finding lint cppcheck cppcheck
   bash ${here}/rejects.sh "arrayIndexOutOfBounds" bash ${here}/lint.sh cppcheck ${PROJECT_SOURCE_DIR}
   ${checks}/lint/cppcheck_finding.cpp)
 add_tool_test(lint_format lint clang-format clang-format bash ${here}/lint.sh format ${PROJECT_SOURCE_DIR})
+add_rejects_test(lint_rejects_a_tree_without_sources lint "no files to check"
+  bash ${here}/lint.sh format ${fakes}/ctest-passes)
+set_tests_properties(lint_rejects_a_tree_without_sources PROPERTIES FIXTURES_REQUIRED fake_checkouts)
 add_tool_test(lint_format_rejects_misformatting lint clang-format clang-format
   bash ${here}/rejects.sh "clang-format-violations" bash ${here}/lint.sh format ${PROJECT_SOURCE_DIR}
   ${checks}/lint/misformatted.cpp)
