@@ -99,7 +99,10 @@ check_reproduce() {
         sleep 1
         mapfile -t b < <(release_files_of_copy "$source" "$work/$run-b/deeper/path/sums" "release files" 002 \
             C.UTF-8 NZST-12NZDT "$@")
-        [ ${#a[@]} -eq 2 ] && [ ${#b[@]} -eq 2 ] || { echo "a build made no release files" >&2; return 1; }
+        if [ ${#a[@]} -ne 2 ] || [ ${#b[@]} -ne 2 ]; then
+            echo "a build made no release files" >&2
+            return 1
+        fi
         bash "$tests/same_bytes.sh" "${a[0]}" "${b[0]}"
         bash "$tests/same_bytes.sh" "${a[1]}" "${b[1]}"
         if [ "$run" = unset ]; then

@@ -18,6 +18,7 @@ check_lists() {
     entries=$(tar -tzf "$archive")
     outside=$(grep -v "^$prefix/" <<<"$entries" || true)
     [ -z "$outside" ] || { echo "$archive has entries outside $prefix/: $outside" >&2; return 1; }
+    # shellcheck disable=SC2001 # each line's prefix, which ${//} cannot anchor
     if ! diff <(sed "s|^$prefix/||" <<<"$entries" | LC_ALL=C sort) <(git -C "$source" ls-files | LC_ALL=C sort); then
         echo "$archive holds other files than git tracks in $source (< the archive, > git)" >&2
         return 1
