@@ -5,12 +5,25 @@
 #                                       BUILD's compile commands; findings only
 #   lint.sh cppcheck SOURCE [FILE...]
 #   lint.sh format SOURCE [FILE...]     clang-format with SOURCE/.clang-format
+#   lint.sh shellcheck SOURCE [FILE...] shellcheck at its default severity, from
+#                                       SOURCE, over every tracked *.sh and every
+#                                       tracked file whose first line names sh or bash
 set -euo pipefail
 tool=$1 source=$2
 shift 2
 
 tracked_sources() {
     git -C "$source" ls-files -z '*.cpp' '*.hpp' | (cd "$source" && xargs -0 realpath)
+}
+
+tracked_scripts() {
+    local file
+    git -C "$source" ls-files | while read -r file; do
+        case $file in
+        *.sh) echo "$file" ;;
+        *) head -n 1 "$source/$file" 2>/dev/null | grep -q -E '^#!.*[/ ](ba)?sh( |$)' && echo "$file" ;;
+        esac
+    done
 }
 
 run_tidy() {
@@ -31,18 +44,27 @@ run_format() {
     clang-format --style="file:$source/.clang-format" --dry-run --Werror "$@"
 }
 
+run_shellcheck() {
+    (cd "$source" && shellcheck "$@")
+}
+
 build=
 if [ "$tool" = tidy ]; then
     build=$1
     shift
 fi
 files=("$@")
-[ ${#files[@]} -gt 0 ] || mapfile -t files < <(tracked_sources)
+if [ ${#files[@]} -eq 0 ] && [ "$tool" = shellcheck ]; then
+    mapfile -t files < <(tracked_scripts)
+elif [ ${#files[@]} -eq 0 ]; then
+    mapfile -t files < <(tracked_sources)
+fi
 [ ${#files[@]} -gt 0 ] || { echo "lint.sh: no files to check" >&2; exit 1; }
 case $tool in
 tidy) run_tidy "$build" "${files[@]}" ;;
 cppcheck) run_cppcheck "${files[@]}" ;;
 format) run_format "${files[@]}" ;;
+shellcheck) run_shellcheck "${files[@]}" ;;
 *) echo "lint.sh: no tool $tool" >&2; exit 2 ;;
 esac
 echo "$tool: no findings in ${#files[@]} files"

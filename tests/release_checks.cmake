@@ -364,6 +364,10 @@ add_tool_test(lint_cppcheck_rejects_a_finding lint cppcheck cppcheck
   bash ${here}/rejects.sh "arrayIndexOutOfBounds" bash ${here}/lint.sh cppcheck ${PROJECT_SOURCE_DIR}
   ${checks}/lint/cppcheck_finding.cpp)
 add_tool_test(lint_format lint clang-format clang-format bash ${here}/lint.sh format ${PROJECT_SOURCE_DIR})
+file(WRITE ${checks}/lint/unquoted.sh "#!/bin/sh\necho $1\n")
+add_tool_test(lint_shellcheck lint shellcheck shellcheck bash ${here}/lint.sh shellcheck ${PROJECT_SOURCE_DIR})
+add_tool_test(lint_shellcheck_rejects_a_finding lint shellcheck shellcheck
+  bash ${here}/rejects.sh "SC2086" bash ${here}/lint.sh shellcheck ${PROJECT_SOURCE_DIR} ${checks}/lint/unquoted.sh)
 add_rejects_test(lint_rejects_a_tree_without_sources lint "no files to check"
   bash ${here}/lint.sh format ${fakes}/ctest-passes)
 set_tests_properties(lint_rejects_a_tree_without_sources PROPERTIES FIXTURES_REQUIRED fake_checkouts)
