@@ -91,11 +91,9 @@ if(SUMS_RELEASE_KIND STREQUAL "archive")
   endif()
 else()
   set(CPACK_GENERATOR DEB)
-  # Each component it takes, as CPack names a project's part.
+  # The components it takes, which make_deb.sh stages for CPack.
   set(CPACK_INSTALL_CMAKE_PROJECTS "")
-  foreach(component programs manual docs)
-    list(APPEND CPACK_INSTALL_CMAKE_PROJECTS ${PROJECT_BINARY_DIR} ${PROJECT_NAME} ${component} /)
-  endforeach()
+  set(SUMS_DEB_COMPONENTS programs manual docs)
   # The package's architecture is the build machine's, as dpkg names it.
   set(SUMS_DEBIAN_ARCHITECTURE unknown)
   find_program(SUMS_DPKG dpkg)
@@ -143,7 +141,7 @@ else()
       ${SUMS_PACKAGE_FILE} ${SUMS_ARCHIVE_TOP} ${SUMS_RELEASE_EPOCH} ${CMAKE_STRIP} ${SUMS_ARCHIVE_COMPONENTS})
   else()
     set(SUMS_PACKAGE_COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_deb.sh ${CMAKE_CPACK_COMMAND}
-      ${CPACK_OUTPUT_CONFIG_FILE} ${SUMS_RELEASE_EPOCH})
+      ${CPACK_OUTPUT_CONFIG_FILE} ${SUMS_RELEASE_EPOCH} ${PROJECT_BINARY_DIR} ${SUMS_DEB_COMPONENTS})
   endif()
   add_custom_target(package
     COMMAND ${SUMS_PACKAGE_COMMAND}
