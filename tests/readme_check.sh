@@ -6,7 +6,10 @@
 #                                             showing and saving in OUTPUT what it prints
 #   readme_check.sh shown README OUTPUT       the first text block is how OUTPUT ends
 #   readme_check.sh blocks SOURCE WORKDIR     in a copy of SOURCE: blocks 1, 2, 1, and
-#                                             then ctest fails, as no tests are built
+#                                             then ctest fails, as no tests are built;
+#                                             the README's install command, before
+#                                             block 2, and its uninstall, after it,
+#                                             leave nothing installed
 #   readme_check.sh without-googletest SOURCE WORKDIR REPORT...
 #                                             with GoogleTest hidden, block 1 prints the
 #                                             REPORT files and block 2 names libgtest-dev
@@ -58,13 +61,38 @@ prepare_copy() {
     cmake -S "$2" -B "$2/build" -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 }
 
+# The README's install or uninstall command ($1: "cmake --install" or
+# "install_manifest.txt"), from the block that uninstalls, run as its user
+# would, into the prefix $2.
+install_command() {
+    local n=1 text command=""
+    while text=$(block "$n" README.md) && [ -n "$text" ]; do
+        if grep -q -F install_manifest.txt <<<"$text"; then
+            command=$(grep -F -e "$1" <<<"$text" | head -n 1)
+            break
+        fi
+        n=$((n + 1))
+    done
+    [ -n "$command" ] || { echo "README.md has no install block with $1" >&2; return 1; }
+    command=${command#sudo }
+    echo "+ ${command//\/usr\/local/$2}"
+    bash -euo pipefail -c "${command//\/usr\/local/$2}"
+}
+
 check_blocks() {
-    local copy=$2/sums out=$2/block1.out
+    local copy=$2/sums out=$2/block1.out prefix=$2/prefix left
     prepare_copy "$1" "$copy"
     cd "$copy"
     run_block 1 "$out"
     check_shown README.md "$out"
+    rm -rf "$prefix"
+    install_command "cmake --install" "$prefix"
+    [ -n "$(find "$prefix" -type f)" ] || { echo "the README's install command installed nothing" >&2; return 1; }
     run_block 2 "$2/block2.out"
+    install_command install_manifest.txt "$prefix"
+    left=$(find "$prefix" -type f)
+    [ -z "$left" ] || { echo "after block 2, the README's uninstall left: $left" >&2; return 1; }
+    echo "install, block 2 and uninstall leave nothing installed"
     run_block 1 "$out"
     check_shown README.md "$out"
     # The test binaries from block 2 are still there, but must not be run.

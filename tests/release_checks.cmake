@@ -109,9 +109,10 @@ add_rejects_test(readme_check_rejects_other_output readme "shows output that its
 set(fakes ${checks}/fakes)
 function(add_fake_checkout name block1 block2 test_command)
   file(WRITE ${fakes}/${name}/README.md "# ${name}\n\n```sh\n${block1}\n```\n\n```sh\n${block2}\n```\n\n"
-    "```text\nshown\n```\n")
+    "```text\nshown\n```\n\n```sh\nsudo cmake --install build --prefix /usr/local\n"
+    "sudo xargs rm -f < build/install_manifest.txt\n```\n")
   file(WRITE ${fakes}/${name}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)\nproject(${name} NONE)\n"
-    "enable_testing()\nadd_test(NAME fake_test COMMAND ${test_command})\n")
+    "enable_testing()\nadd_test(NAME fake_test COMMAND ${test_command})\ninstall(FILES README.md DESTINATION share)\n")
 endfunction()
 set(builds "cmake -S . -B build && cmake --build build && echo shown")
 add_fake_checkout(ctest-passes "${builds}" "echo two" true)
@@ -119,9 +120,17 @@ add_fake_checkout(ctest-fails "${builds}" "echo two" false)
 add_fake_checkout(block2-passes "${builds}" "echo fine" true)
 add_fake_checkout(block2-fails "${builds}" false true)
 add_fake_checkout(block1-fails false "echo two" true)
+# Its block 2 installs elsewhere, which rewrites the manifest the uninstall reads.
+add_fake_checkout(reinstalls "${builds}" "cmake --install build --prefix \"$PWD/elsewhere\"" true)
+# One whose project installs nothing, one whose README has no install block.
+add_fake_checkout(installs-nothing "${builds}" "echo two" true)
+file(WRITE ${fakes}/installs-nothing/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)\nproject(nothing NONE)\n")
+add_fake_checkout(no-install-block "${builds}" "echo two" true)
+file(WRITE ${fakes}/no-install-block/README.md "# no install block\n\n```sh\n${builds}\n```\n\n```sh\necho two\n```\n\n"
+  "```text\nshown\n```\n")
 file(WRITE ${fakes}/no-blocks/README.md "# Nothing to run\n")
 add_test(NAME fake_checkouts_made COMMAND bash ${here}/make_checkout.sh ${fakes}/ctest-passes ${fakes}/ctest-fails
-  ${fakes}/block2-passes ${fakes}/block2-fails)
+  ${fakes}/block2-passes ${fakes}/block2-fails ${fakes}/reinstalls ${fakes}/installs-nothing ${fakes}/no-install-block)
 set_tests_properties(fake_checkouts_made PROPERTIES LABELS readme FIXTURES_SETUP fake_checkouts)
 file(WRITE ${fakes}/shown.txt "shown\n")
 file(WRITE ${fakes}/other.txt "other\n")
@@ -131,6 +140,9 @@ foreach(case
     "a_failing_block|block 1 failed with status 1|block1-fails|run,1,${fakes}/out.txt"
     "a_readme_that_shows_nothing|shows no output|no-blocks|shown,${fakes}/no-blocks/README.md,${fakes}/shown.txt"
     "tests_that_run_when_off|ctest passed in a build configured without tests|.|blocks,${fakes}/ctest-passes,${fakes}/ctest-passes-copy"
+    "a_suite_that_undoes_the_uninstall|the README's uninstall left|.|blocks,${fakes}/reinstalls,${fakes}/reinstalls-copy"
+    "an_install_that_installs_nothing|the README's install command installed nothing|.|blocks,${fakes}/installs-nothing,${fakes}/installs-nothing-copy"
+    "a_readme_without_an_install_block|has no install block|.|blocks,${fakes}/no-install-block,${fakes}/no-install-block-copy"
     "tests_that_fail_otherwise|ctest failed for another reason|.|blocks,${fakes}/ctest-fails,${fakes}/ctest-fails-copy"
     "other_reports|block 1 did not end with both reports|.|without-googletest,${fakes}/block2-passes,${fakes}/other-copy,${fakes}/other.txt"
     "tests_that_need_no_googletest|block 2 passed without GoogleTest|.|without-googletest,${fakes}/block2-passes,${fakes}/passes-copy,${fakes}/shown.txt"
