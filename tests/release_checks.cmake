@@ -346,6 +346,22 @@ else()
   add_skipped_test(default_build_check_rejects_a_plain_printf binary
     "this build's default build promises no fortified printf (only g++ on glibc fortifies it)")
 endif()
+# A caller's fortification level, given in CPPFLAGS at the first configure,
+# is the programs' and the binary check's.
+if(c_library STREQUAL "glibc")
+  add_building_test(binary_caller_fortify_level_is_kept binary
+    bash ${here}/fortify_level_check.sh ${PROJECT_SOURCE_DIR} ${checks}/fortify-3 ${CMAKE_CXX_COMPILER} 3)
+  add_building_test(fortify_level_check_rejects_another_level binary
+    bash ${here}/rejects.sh "not -D_FORTIFY_SOURCE=3" bash ${here}/fortify_level_check.sh ${PROJECT_SOURCE_DIR}
+    ${checks}/fortify-1 ${CMAKE_CXX_COMPILER} 3 1)
+  add_rejects_test(fortify_level_check_rejects_a_failed_configure binary "could not configure"
+    bash ${here}/fortify_level_check.sh ${PROJECT_SOURCE_DIR} ${checks}/fortify-none /nonexistent/c++ 3)
+else()
+  foreach(check binary_caller_fortify_level_is_kept fortify_level_check_rejects_another_level
+      fortify_level_check_rejects_a_failed_configure)
+    add_skipped_test(${check} binary "only the GNU C library has _FORTIFY_SOURCE=3, and the programs are on ${c_library}")
+  endforeach()
+endif()
 add_rejects_test(default_build_check_rejects_a_failed_build binary "could not configure and build"
   bash ${here}/default_build_check.sh ${PROJECT_SOURCE_DIR} ${checks}/no-compiler-build /nonexistent/c++
   0 $<TARGET_FILE_NAME:sumsample> ${CMAKE_NM})

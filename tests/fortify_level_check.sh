@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# A first configure with CPPFLAGS=-D_FORTIFY_SOURCE=GIVEN in the environment
+# (GIVEN is LEVEL unless told) gives the programs' compile lines LEVEL, the
+# binary check of that build promises LEVEL, and its probe shows it in force.
+#   fortify_level_check.sh SOURCE WORKDIR COMPILER LEVEL [GIVEN]
+set -euo pipefail
+source=$1 work=$2 compiler=$3 level=$4 given=${5:-$4}
+log=$work.log
+rm -rf "$work"
+CPPFLAGS="-D_FORTIFY_SOURCE=$given" cmake -S "$source" -B "$work" -DCMAKE_CXX_COMPILER="$compiler" \
+    -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >"$log" 2>&1 ||
+    { cat "$log"; echo "could not configure $source in $work" >&2; exit 1; }
+# The last word on the level in sumsample.cpp's compile line decides it.
+command=$(awk '/"command":/ { command = $0 } /"file": ".*\/sumsample\.cpp"/ { print command }' \
+    "$work/compile_commands.json")
+last=$(grep -o -E -- '-[DU]_FORTIFY_SOURCE(=[0-9]+)?' <<<"$command" | tail -n 1)
+[ "$last" = "-D_FORTIFY_SOURCE=$level" ] ||
+    { echo "the programs' compile line ends with ${last:-no fortification}, not -D_FORTIFY_SOURCE=$level" >&2; exit 1; }
+echo "the programs are compiled with -D_FORTIFY_SOURCE=$level"
+ctest --test-dir "$work" -N -V -R '^binary_sumsample$' | grep -q -- "--fortify-level=$level" ||
+    { echo "the binary check of that build does not promise level $level" >&2; exit 1; }
+cmake --build "$work" -j "$(nproc)" --target sumsample sumcensus fortify_probe >>"$log" 2>&1 ||
+    { cat "$log"; echo "could not build in $work" >&2; exit 1; }
+ctest --test-dir "$work" -R '^binary_sum(sample|census)$' --output-on-failure
