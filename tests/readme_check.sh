@@ -10,6 +10,9 @@
 #                                             the README's install command, before
 #                                             block 2, and its uninstall, after it,
 #                                             leave nothing installed
+#   readme_check.sh figures README REPORT...  the sampler's figures in the platform
+#                                             table are exactly those of the REPORT
+#                                             files, each a recorded sampler report
 #   readme_check.sh without-googletest SOURCE WORKDIR REPORT...
 #                                             with GoogleTest hidden, block 1 prints the
 #                                             REPORT files and block 2 names libgtest-dev
@@ -105,6 +108,31 @@ check_blocks() {
     echo "ctest in a build without tests fails, saying so"
 }
 
+# Each "valid count, probability" pair in the README's platform table.
+table_figures() {
+    awk '/^## / { inside = ($0 == "## Platforms") } inside && /^\|/ { print }' "$1" |
+        grep -o -E '[0-9]+, 0\.[0-9]{6}' | LC_ALL=C sort -u
+}
+
+check_figures() {
+    local readme=$1 shown recorded=() report pair failures=0
+    shift
+    shown=$(table_figures "$readme")
+    [ -n "$shown" ] || { echo "$readme has no figures in its platform table" >&2; return 1; }
+    for report in "$@"; do
+        pair="$(sed -n 's/^Valid sums: //p' "$report"), $(sed -n 's/^Probability: //p' "$report")"
+        recorded+=("$pair")
+        grep -q -x -F "$pair" <<<"$shown" ||
+            { echo "the recorded report $pair ($report) is not in the README's platform table" >&2; failures=1; }
+    done
+    while read -r pair; do
+        printf '%s\n' "${recorded[@]}" | grep -q -x -F "$pair" ||
+            { echo "the README's platform table shows $pair, which no recorded report has" >&2; failures=1; }
+    done <<<"$shown"
+    [ "$failures" -eq 0 ] || return 1
+    echo "the platform table shows exactly the $# recorded sampler reports"
+}
+
 check_without_googletest() {
     local source=$1 work=$2 copy=$2/sums hide=$2/hide-googletest.cmake
     shift 2
@@ -132,6 +160,7 @@ case $mode in
 block) block "$1" "${2:-README.md}" ;;
 run) run_block "$1" "$2" ;;
 shown) check_shown "$1" "$2" ;;
+figures) check_figures "$@" ;;
 blocks) check_blocks "$1" "$2" ;;
 without-googletest) check_without_googletest "$@" ;;
 *) echo "readme_check.sh: no mode $mode" >&2; exit 2 ;;

@@ -103,6 +103,31 @@ file(WRITE ${checks}/other-output.txt "${SUMS_REPORT_sumcensus}${SUMS_REPORT_sum
 add_rejects_test(readme_check_rejects_other_output readme "shows output that its first block does not print"
   bash ${here}/readme_check.sh shown ${PROJECT_SOURCE_DIR}/README.md ${checks}/other-output.txt)
 
+# The sampler's figures in the README's platform table, against those
+# recorded beside the census's: a README with figures of its own, and a
+# report that it does not show, must fail it.
+get_cmake_property(variables VARIABLES)
+set(sampler_reports "")
+foreach(variable IN LISTS variables)
+  if(variable MATCHES "^SUMS_REPORT_sumsample_(.+)$")
+    file(WRITE ${checks}/reports/sampler-${CMAKE_MATCH_1}.txt "${${variable}}")
+    list(APPEND sampler_reports ${checks}/reports/sampler-${CMAKE_MATCH_1}.txt)
+  endif()
+endforeach()
+file(WRITE ${checks}/reports/unshown.txt "Iterations: 15000000\nValid sums: 10000000\nProbability: 0.666667\n")
+file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
+string(REPLACE "## Platforms\n" "## Platforms\n\n| a platform of its own | - | - | 10000001, 0.666667 |\n" readme "${readme}")
+file(WRITE ${checks}/other-figures/README.md "${readme}")
+add_test(NAME readme_platform_figures COMMAND bash ${here}/readme_check.sh figures ${PROJECT_SOURCE_DIR}/README.md
+  ${sampler_reports})
+set_tests_properties(readme_platform_figures PROPERTIES LABELS readme)
+add_rejects_test(readme_check_rejects_figures_of_its_own readme "10000001, 0.666667, which no recorded report has"
+  bash ${here}/readme_check.sh figures ${checks}/other-figures/README.md ${sampler_reports})
+add_rejects_test(readme_check_rejects_a_readme_without_figures readme "has no figures in its platform table"
+  bash ${here}/readme_check.sh figures ${checks}/fakes/no-blocks/README.md ${sampler_reports})
+add_rejects_test(readme_check_rejects_a_report_not_shown readme "10000000, 0.666667 .* is not in the README"
+  bash ${here}/readme_check.sh figures ${PROJECT_SOURCE_DIR}/README.md ${sampler_reports} ${checks}/reports/unshown.txt)
+
 # Small checkouts with one fault each, for the checks that copy a tree: a
 # README with two blocks and the output block 1 prints, "shown", and a
 # project with one test.
