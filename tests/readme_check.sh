@@ -111,7 +111,7 @@ check_blocks() {
 # Each "valid count, probability" pair in the README's platform table.
 table_figures() {
     awk '/^## / { inside = ($0 == "## Platforms") } inside && /^\|/ { print }' "$1" |
-        grep -o -E '[0-9]+, 0\.[0-9]{6}' | LC_ALL=C sort -u
+        { grep -o -E '[0-9]+, 0\.[0-9]{6}' || true; } | LC_ALL=C sort -u
 }
 
 check_figures() {
