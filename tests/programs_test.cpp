@@ -19,8 +19,8 @@ namespace
 struct program {
     const char *name;
     const char *path;
-    // Empty where it is not known: the sampler's figures are those of the C
-    // library's generator, and the suite knows only some.
+    // Empty where it is not recorded: the sampler's figures are those of the
+    // C library's generator.
     const char *report;
 };
 
@@ -63,10 +63,11 @@ class each_program : public testing::TestWithParam<program>
 TEST_P(each_program, prints_its_exact_report)
 {
     const program &p = GetParam();
-    if (*p.report == '\0') {
-        GTEST_SKIP() << p.name << "'s figures are those of the C library's rand, and "
-                     << "the suite does not know this C library's";
-    }
+    // A C library the project builds for has its figures recorded.
+    ASSERT_NE(*p.report, '\0') << p.name << "'s figures on " PROGRAMS_C_LIBRARY
+                                << " are not recorded: run it, check the estimate, and record "
+                                   "them as SUMS_REPORT_sumsample_" PROGRAMS_C_LIBRARY
+                                   " in CMakeLists.txt";
     const child_result result = run(p);
     expect_clean_success(result);
     EXPECT_EQ(result.out, in_platform_line_endings(p.report));

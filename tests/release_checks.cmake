@@ -31,7 +31,8 @@ add_custom_target(package COMMAND \${CMAKE_COMMAND} -E touch left.deb
   COMMAND \${CMAKE_COMMAND} -E echo \"packages are built natively\" COMMAND \${CMAKE_COMMAND} -E false)
 ")
 foreach(case "another_failure|fails-otherwise|failed for another reason"
-    "a_package_left|leaves-package|a cross build left a package")
+    "a_package_left|leaves-package|a cross build left a package"
+    "a_tree_that_does_not_configure|no-such-tree|could not configure")
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 name)
   list(GET fields 1 project)
@@ -337,6 +338,17 @@ list(REMOVE_DUPLICATES reproducible_types)
 add_building_test(reproducible_programs reproducible
   bash ${here}/reproducible_check.sh ${PROJECT_SOURCE_DIR} ${checks}/reproducible ${CMAKE_CXX_COMPILER}
   $<TARGET_FILE_NAME:sumsample>,$<TARGET_FILE_NAME:sumcensus> ${reproducible_types})
+# And with the other compiler the build offers, as a build of its own would.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(other_compiler clang++ clang)
+else()
+  set(other_compiler g++ g++)
+endif()
+list(GET other_compiler 0 other_compiler_name)
+add_tool_test(reproducible_programs_other_compiler reproducible ${other_compiler}
+  bash ${here}/reproducible_check.sh ${PROJECT_SOURCE_DIR} ${checks}/reproducible-${other_compiler_name}
+  ${other_compiler_name} $<TARGET_FILE_NAME:sumsample>,$<TARGET_FILE_NAME:sumcensus> ${reproducible_types})
+set_tests_properties(reproducible_programs_other_compiler PROPERTIES RUN_SERIAL TRUE)
 add_rejects_test(reproducible_check_rejects_different_programs reproducible "differ"
   bash ${here}/same_bytes.sh $<TARGET_FILE:sumsample> $<TARGET_FILE:sumcensus>)
 add_rejects_test(same_bytes_rejects_an_empty_file reproducible "missing or empty"
@@ -417,13 +429,42 @@ add_tool_test(lint_cppcheck_rejects_a_finding lint cppcheck cppcheck
   bash ${here}/rejects.sh "arrayIndexOutOfBounds" bash ${here}/lint.sh cppcheck ${PROJECT_SOURCE_DIR}
   ${checks}/lint/cppcheck_finding.cpp)
 add_tool_test(lint_format lint clang-format clang-format bash ${here}/lint.sh format ${PROJECT_SOURCE_DIR})
+# Every visible configure preset has its build, test and workflow presets:
+# copies of the presets with a configure preset that lacks one of them must
+# fail it.
+add_test(NAME lint_presets COMMAND ${CMAKE_COMMAND} -DPRESETS_FILE=${PROJECT_SOURCE_DIR}/CMakePresets.json
+  -P ${here}/presets_check.cmake)
+set_tests_properties(lint_presets PROPERTIES LABELS lint)
+file(READ ${PROJECT_SOURCE_DIR}/CMakePresets.json presets)
+# Appends `entry` to the array `kind` of `json_var`.
+function(append_preset json_var kind entry)
+  string(JSON count LENGTH "${${json_var}}" ${kind})
+  string(JSON updated SET "${${json_var}}" ${kind} ${count} "${entry}")
+  set(${json_var} "${updated}" PARENT_SCOPE)
+endfunction()
+append_preset(presets configurePresets [=[{"name": "orphan", "inherits": "gcc"}]=])
+foreach(lacking build test workflow)
+  set(copy "${presets}")
+  if(NOT lacking STREQUAL "build")
+    append_preset(copy buildPresets [=[{"name": "orphan", "configurePreset": "orphan"}]=])
+  endif()
+  if(NOT lacking STREQUAL "test")
+    append_preset(copy testPresets [=[{"name": "orphan", "configurePreset": "orphan"}]=])
+  endif()
+  file(WRITE ${checks}/presets/without-${lacking}.json "${copy}")
+  add_rejects_test(lint_presets_rejects_a_missing_${lacking}_preset lint "orphan has no ${lacking} preset"
+    ${CMAKE_COMMAND} -DPRESETS_FILE=${checks}/presets/without-${lacking}.json -P ${here}/presets_check.cmake)
+endforeach()
 file(WRITE ${checks}/lint/unquoted.sh "#!/bin/sh\necho $1\n")
 add_tool_test(lint_shellcheck lint shellcheck shellcheck bash ${here}/lint.sh shellcheck ${PROJECT_SOURCE_DIR})
 add_tool_test(lint_shellcheck_rejects_a_finding lint shellcheck shellcheck
   bash ${here}/rejects.sh "SC2086" bash ${here}/lint.sh shellcheck ${PROJECT_SOURCE_DIR} ${checks}/lint/unquoted.sh)
-add_rejects_test(lint_rejects_a_tree_without_sources lint "no files to check"
+# (git looks no further up than the fakes, whatever checkout holds the build.)
+add_rejects_test(copy_tree_rejects_a_tree_outside_git readme "is not a git checkout"
+  env GIT_CEILING_DIRECTORIES=${fakes} bash ${here}/copy_tree.sh ${fakes}/no-blocks ${fakes}/no-blocks-copy)
+add_rejects_test(lint_format_rejects_a_tree_without_sources lint "no files to check"
   bash ${here}/lint.sh format ${fakes}/ctest-passes)
-set_tests_properties(lint_rejects_a_tree_without_sources PROPERTIES FIXTURES_REQUIRED fake_checkouts)
+set_tests_properties(lint_format_rejects_a_tree_without_sources PROPERTIES FIXTURES_REQUIRED fake_checkouts)
 add_tool_test(lint_format_rejects_misformatting lint clang-format clang-format
   bash ${here}/rejects.sh "clang-format-violations" bash ${here}/lint.sh format ${PROJECT_SOURCE_DIR}
   ${checks}/lint/misformatted.cpp)

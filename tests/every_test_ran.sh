@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Proves that CI ran every test of every build it made: each ctest run in a
+# build is recorded there, and the records must name every test it has.
+#   every_test_ran.sh record BUILD      keeps the list of tests that the last
+#                                       ctest run in BUILD ran
+#   every_test_ran.sh check BUILD...    fails naming each test of each BUILD
+#                                       that no recorded run ran
+set -euo pipefail
+mode=$1
+shift
+
+record() {
+    local build=$1 log=$1/Testing/Temporary/LastTest.log
+    [ -s "$log" ] || { echo "$build: ctest has run nothing here" >&2; return 1; }
+    mkdir -p "$build/ci-ran"
+    cp "$log" "$build/ci-ran/$(date +%s%N).log"
+}
+
+check() {
+    local build all ran missing failed=0
+    for build in "$@"; do
+        if [ ! -f "$build/CTestTestfile.cmake" ]; then
+            echo "$build: no such build, so no step ran its tests" >&2
+            failed=1
+            continue
+        fi
+        all=$(ctest --test-dir "$build" -N | sed -n 's/^ *Test *#[0-9]*: //p' | LC_ALL=C sort -u)
+        ran=$(cat "$build"/ci-ran/*.log 2>/dev/null | sed -n 's/^[0-9]*\/[0-9]* Testing: //p' | LC_ALL=C sort -u)
+        missing=$(LC_ALL=C comm -23 <(echo "$all") <(echo "$ran"))
+        if [ -n "$missing" ]; then
+            echo "$build: no CI step ran $(wc -l <<<"$missing") of its tests:" >&2
+            sed 's/^/    /' <<<"$missing" >&2
+            failed=1
+        else
+            echo "$build: every one of its $(wc -l <<<"$all") tests ran"
+        fi
+    done
+    return "$failed"
+}
+
+case $mode in
+record) record "$@" ;;
+check) check "$@" ;;
+*) echo "every_test_ran.sh: no mode $mode" >&2; exit 2 ;;
+esac
