@@ -29,7 +29,7 @@ check() {
         missing=$(LC_ALL=C comm -23 <(echo "$all") <(echo "$ran"))
         if [ -n "$missing" ]; then
             echo "$build: no CI step ran $(wc -l <<<"$missing") of its tests:" >&2
-            sed 's/^/    /' <<<"$missing" >&2
+            while read -r test; do echo "    $test"; done <<<"$missing" >&2
             failed=1
         else
             echo "$build: every one of its $(wc -l <<<"$all") tests ran"

@@ -65,9 +65,9 @@ TEST_P(each_program, prints_its_exact_report)
     const program &p = GetParam();
     // A C library the project builds for has its figures recorded.
     ASSERT_NE(*p.report, '\0') << p.name << "'s figures on " PROGRAMS_C_LIBRARY
-                                << " are not recorded: run it, check the estimate, and record "
-                                   "them as SUMS_REPORT_sumsample_" PROGRAMS_C_LIBRARY
-                                   " in CMakeLists.txt";
+                               << " are not recorded: run it, check the estimate, and record "
+                                  "them as SUMS_REPORT_sumsample_" PROGRAMS_C_LIBRARY
+                                  " in CMakeLists.txt";
     const child_result result = run(p);
     expect_clean_success(result);
     EXPECT_EQ(result.out, in_platform_line_endings(p.report));
