@@ -2,7 +2,6 @@
 # stands: uncommitted changes included. They are slow, so a build has them
 # only with SUMS_RELEASE_CHECKS on. Those that build use every core and run
 # alone.
-set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(checks ${scratch}/release-checks)
 
 function(add_building_test name label)
@@ -38,13 +37,13 @@ foreach(case "another_failure|fails-otherwise|failed for another reason"
   list(GET fields 1 project)
   list(GET fields 2 pattern)
   add_rejects_test(package_check_rejects_${name} package "${pattern}"
-    bash ${packaging}/package_check.sh refused ${checks}/${project} ${checks}/${project}-build)
+    bash ${here}/package_check.sh refused ${checks}/${project} ${checks}/${project}-build)
 endforeach()
 
 if(SUMS_RELEASE_KIND STREQUAL "none")
   # The rest describe the machine that builds, so only this applies here.
   add_building_test(package_refused_in_cross_build package
-    bash ${packaging}/package_check.sh refused ${PROJECT_SOURCE_DIR} ${checks}/refused ${platform_arguments})
+    bash ${here}/package_check.sh refused ${PROJECT_SOURCE_DIR} ${checks}/refused ${platform_arguments})
   return()
 endif()
 
@@ -63,26 +62,26 @@ if(SUMS_RELEASE_KIND STREQUAL "archive")
     set(pages 0)
   endif()
   add_tool_test(package_contents package man man-db
-    bash ${packaging}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package ${pages}
+    bash ${here}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package ${pages}
     ${archived_files} -- ${CMAKE_CROSSCOMPILING_EMULATOR})
   # The same archive, checked against a list that lacks one of its files.
   set(all_but_licence ${archived_files})
   list(REMOVE_ITEM all_but_licence ${SUMS_ARCHIVE_TOP}/LICENSE)
   add_rejects_test(package_check_rejects_a_stray_file package "holds ${SUMS_ARCHIVE_TOP}/LICENSE, which is not"
-    bash ${packaging}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package-stray
+    bash ${here}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package-stray
     ${pages} ${all_but_licence} -- ${CMAKE_CROSSCOMPILING_EMULATOR})
   # And against a list with one file more than it holds.
   add_rejects_test(package_check_rejects_missing_files package "missing ${SUMS_ARCHIVE_TOP}/CHANGES"
-    bash ${packaging}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package-missing
+    bash ${here}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package-missing
     ${pages} ${archived_files} ${SUMS_ARCHIVE_TOP}/CHANGES -- ${CMAKE_CROSSCOMPILING_EMULATOR})
   set_tests_properties(package_contents package_check_rejects_a_stray_file package_check_rejects_missing_files
     PROPERTIES LABELS package FIXTURES_REQUIRED package)
   add_building_test(release_files_reproduce release
-    bash ${packaging}/release_check.sh reproduce ${PROJECT_SOURCE_DIR} ${checks}/release ${SUMS_RELEASE_EPOCH}
+    bash ${here}/release_files_check.sh reproduce ${PROJECT_SOURCE_DIR} ${checks}/release ${SUMS_RELEASE_EPOCH}
     ${platform_arguments})
   math(EXPR day_before "${SUMS_RELEASE_EPOCH} - 86400")
   add_rejects_test(release_check_rejects_other_dates release "are not all ${day_before}"
-    bash ${packaging}/release_check.sh mtimes ${day_before} ${SUMS_PACKAGE_FILE})
+    bash ${here}/release_files_check.sh mtimes ${day_before} ${SUMS_PACKAGE_FILE})
   set_tests_properties(release_check_rejects_other_dates PROPERTIES FIXTURES_REQUIRED package)
   return()
 endif()
@@ -186,15 +185,15 @@ endforeach()
 
 # The Debian package.
 add_tool_test(package_lintian package lintian lintian
-  bash ${packaging}/package_check.sh lintian ${SUMS_PACKAGE_FILE} ${CMAKE_CXX_COMPILER_ID})
-add_test(NAME package_depends COMMAND bash ${packaging}/package_check.sh depends ${SUMS_PACKAGE_FILE})
+  bash ${here}/package_check.sh lintian ${SUMS_PACKAGE_FILE} ${CMAKE_CXX_COMPILER_ID})
+add_test(NAME package_depends COMMAND bash ${here}/package_check.sh depends ${SUMS_PACKAGE_FILE})
 add_tool_test(package_contents package man man-db
-  bash ${packaging}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package 1 ${packaged_files})
+  bash ${here}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package 1 ${packaged_files})
 # The same package, checked against a list that lacks one of its files.
 set(all_but_changelog ${packaged_files})
 list(REMOVE_ITEM all_but_changelog usr/share/doc/sums/changelog.gz)
 add_rejects_test(package_check_rejects_a_stray_file package "holds usr/share/doc/sums/changelog.gz, which is not"
-  bash ${packaging}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package-stray 1
+  bash ${here}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package-stray 1
   ${all_but_changelog})
 # A package made by hand with none of the care, which the checks must reject.
 file(WRITE ${checks}/careless/DEBIAN/control "Package: sums-careless
@@ -208,7 +207,7 @@ add_test(NAME package_careless_made
   COMMAND dpkg-deb --root-owner-group --build ${checks}/careless ${checks}/careless.deb)
 set_tests_properties(package_careless_made PROPERTIES FIXTURES_SETUP careless_package)
 add_tool_test(package_check_rejects_lintian_tags package lintian lintian
-  bash ${here}/rejects.sh "E: sums-careless: no-copyright-file" bash ${packaging}/package_check.sh lintian
+  bash ${here}/rejects.sh "E: sums-careless: no-copyright-file" bash ${here}/package_check.sh lintian
   ${checks}/careless.deb ${CMAKE_CXX_COMPILER_ID})
 # The real package with one fault each: lintian's warning and informational
 # tags, a dependency too many, a program that is not fortified.
@@ -216,7 +215,7 @@ add_test(NAME package_altered_made COMMAND bash -c "for kind in priority-extra s
     do bash \"$0\" altered \"$1\" \"$2/$kind.deb\" $kind || exit
     done
     exec bash \"$0\" altered \"$1\" \"$2/unfortified.deb\" unfortified \"$3\""
-  ${packaging}/package_check.sh ${SUMS_PACKAGE_FILE} ${checks} $<TARGET_FILE:unfortified_probe>)
+  ${here}/package_check.sh ${SUMS_PACKAGE_FILE} ${checks} $<TARGET_FILE:unfortified_probe>)
 set_tests_properties(package_altered_made PROPERTIES FIXTURES_SETUP altered_packages FIXTURES_REQUIRED package)
 set(unfortified_case "unfortified|hardening-no-fortify-functions")
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -233,25 +232,25 @@ foreach(case "priority-extra|W: sums: priority-extra-is-replaced" "sentence-syno
     continue()
   endif()
   add_tool_test(package_check_rejects_${name} package lintian lintian bash ${here}/rejects.sh "${pattern}"
-    bash ${packaging}/package_check.sh lintian ${checks}/${kind}.deb ${CMAKE_CXX_COMPILER_ID})
+    bash ${here}/package_check.sh lintian ${checks}/${kind}.deb ${CMAKE_CXX_COMPILER_ID})
   set_tests_properties(package_check_rejects_${name} PROPERTIES FIXTURES_REQUIRED altered_packages)
 endforeach()
 add_rejects_test(package_check_rejects_a_library_too_many package "should depend on libc6"
-  bash ${packaging}/package_check.sh depends ${checks}/depends-more.deb)
+  bash ${here}/package_check.sh depends ${checks}/depends-more.deb)
 add_rejects_test(package_check_rejects_a_file_of_another_kind package "not a .deb, .tar.gz or .zip"
-  bash ${packaging}/package_check.sh contents ${scratch}/not-a-program.txt ${PROJECT_BINARY_DIR} ${checks}/other-kind 1
+  bash ${here}/package_check.sh contents ${scratch}/not-a-program.txt ${PROJECT_BINARY_DIR} ${checks}/other-kind 1
   ${packaged_files})
 set_tests_properties(package_check_rejects_a_library_too_many PROPERTIES FIXTURES_REQUIRED altered_packages)
 set_tests_properties(package_altered_made package_check_rejects_a_library_too_many
   package_check_rejects_a_file_of_another_kind PROPERTIES LABELS package)
 add_rejects_test(package_check_rejects_other_depends package "should depend on libc6"
-  bash ${packaging}/package_check.sh depends ${checks}/careless.deb)
+  bash ${here}/package_check.sh depends ${checks}/careless.deb)
 add_rejects_test(package_check_rejects_missing_files package "missing usr/bin/sumcensus"
-  bash ${packaging}/package_check.sh contents ${checks}/careless.deb ${PROJECT_BINARY_DIR} ${checks}/careless-unpacked 1
+  bash ${here}/package_check.sh contents ${checks}/careless.deb ${PROJECT_BINARY_DIR} ${checks}/careless-unpacked 1
   ${packaged_files})
 # The cross build's check of the package target's refusal, in a build that makes one.
 add_building_test(package_check_rejects_a_package_made package
-  bash ${here}/rejects.sh "a cross build made a package" bash ${packaging}/package_check.sh refused
+  bash ${here}/rejects.sh "a cross build made a package" bash ${here}/package_check.sh refused
   ${PROJECT_SOURCE_DIR} ${checks}/makes-package)
 set_tests_properties(package_lintian package_depends package_contents package_check_rejects_a_stray_file
   package_careless_made package_check_rejects_lintian_tags package_check_rejects_other_depends
@@ -265,8 +264,8 @@ set_tests_properties(package_check_rejects_lintian_tags package_check_rejects_ot
 add_building_test(source_archive_made source ${SUMS_SOURCE_ARCHIVE_COMMAND})
 set_tests_properties(source_archive_made PROPERTIES FIXTURES_SETUP source_archive)
 add_test(NAME source_archive_lists_git_files
-  COMMAND bash ${packaging}/source_check.sh lists ${SUMS_SOURCE_ARCHIVE} ${SUMS_SOURCE_ARCHIVE_PREFIX} ${PROJECT_SOURCE_DIR})
-add_building_test(source_archive_builds source bash ${packaging}/source_check.sh builds ${SUMS_SOURCE_ARCHIVE} ${checks}/source)
+  COMMAND bash ${here}/source_archive_check.sh lists ${SUMS_SOURCE_ARCHIVE} ${SUMS_SOURCE_ARCHIVE_PREFIX} ${PROJECT_SOURCE_DIR})
+add_building_test(source_archive_builds source bash ${here}/source_archive_check.sh builds ${SUMS_SOURCE_ARCHIVE} ${checks}/source)
 # Copies of the archive with one fault each, for the checks to reject.
 set(top ${SUMS_SOURCE_ARCHIVE_PREFIX})
 add_test(NAME source_archive_with_stray_file_made COMMAND bash -c "
@@ -274,7 +273,7 @@ add_test(NAME source_archive_with_stray_file_made COMMAND bash -c "
     bash \"$0\" with-file \"$1\" \"$2/outside.tar.gz\" stray.txt 'left outside' &&
     bash \"$0\" with-file \"$1\" \"$2/no-refusal.tar.gz\" $3/packaging/make_source_archive.sh 'exit 0' &&
     bash \"$0\" with-file \"$1\" \"$2/other-failure.tar.gz\" $3/packaging/make_source_archive.sh 'exit 1'"
-  ${packaging}/source_check.sh ${SUMS_SOURCE_ARCHIVE} ${checks} ${top})
+  ${here}/source_archive_check.sh ${SUMS_SOURCE_ARCHIVE} ${checks} ${top})
 set_tests_properties(source_archive_with_stray_file_made PROPERTIES LABELS source FIXTURES_SETUP stray_archive
   FIXTURES_REQUIRED source_archive)
 foreach(case "rejects_a_stray_file|lists|stray|holds other files than git tracks"
@@ -292,7 +291,7 @@ foreach(case "rejects_a_stray_file|lists|stray|holds other files than git tracks
     set(arguments ${checks}/${archive}-unpacked)
   endif()
   add_rejects_test(source_check_${name} source "${pattern}"
-    bash ${packaging}/source_check.sh ${mode} ${checks}/${archive}.tar.gz ${arguments})
+    bash ${here}/source_archive_check.sh ${mode} ${checks}/${archive}.tar.gz ${arguments})
   set_tests_properties(source_check_${name} PROPERTIES FIXTURES_REQUIRED stray_archive)
 endforeach()
 set_tests_properties(source_archive_lists_git_files PROPERTIES LABELS source)
@@ -300,10 +299,10 @@ set_tests_properties(source_archive_lists_git_files source_archive_builds PROPER
 
 # The release files, the same bytes whoever builds them.
 add_building_test(release_files_reproduce release
-  bash ${packaging}/release_check.sh reproduce ${PROJECT_SOURCE_DIR} ${checks}/release ${SUMS_RELEASE_EPOCH})
+  bash ${here}/release_files_check.sh reproduce ${PROJECT_SOURCE_DIR} ${checks}/release ${SUMS_RELEASE_EPOCH})
 math(EXPR day_before "${SUMS_RELEASE_EPOCH} - 86400")
 add_rejects_test(release_check_rejects_other_dates release "are not all ${day_before}"
-  bash ${packaging}/release_check.sh mtimes ${day_before} ${SUMS_PACKAGE_FILE} ${SUMS_SOURCE_ARCHIVE})
+  bash ${here}/release_files_check.sh mtimes ${day_before} ${SUMS_PACKAGE_FILE} ${SUMS_SOURCE_ARCHIVE})
 set_tests_properties(release_check_rejects_other_dates PROPERTIES FIXTURES_REQUIRED "package;source_archive")
 # Checkouts whose release files are not made, or differ from run to run.
 set(release_files_list "file(WRITE \${CMAKE_BINARY_DIR}/release-files.txt \"\${CMAKE_BINARY_DIR}/a.txt\\n\${CMAKE_BINARY_DIR}/b.txt\\n\")")
@@ -328,7 +327,7 @@ foreach(case
   list(GET fields 1 pattern)
   list(GET fields 2 arguments)
   string(REPLACE "," ";" arguments "${arguments}")
-  add_rejects_test(release_check_rejects_${name} release "${pattern}" bash ${packaging}/release_check.sh ${arguments})
+  add_rejects_test(release_check_rejects_${name} release "${pattern}" bash ${here}/release_files_check.sh ${arguments})
   set_tests_properties(release_check_rejects_${name} PROPERTIES FIXTURES_REQUIRED "release_checkouts;package")
 endforeach()
 

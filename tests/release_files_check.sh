@@ -2,16 +2,16 @@
 # Checks that the release files, the build's package (the Debian package or
 # the platform's archive) and the source archive, are the same bytes
 # whoever builds them, wherever and whenever.
-#   release_check.sh build TREE DIR [CMAKE_ARG...]
+#   release_files_check.sh build TREE DIR [CMAKE_ARG...]
 #                                       makes both in the build directory DIR
 #                                       of the checkout TREE, as this shell's
 #                                       user, umask, locale and time zone, and
 #                                       prints their paths
-#   release_check.sh mtimes [--at-most] EPOCH FILE...
+#   release_files_check.sh mtimes [--at-most] EPOCH FILE...
 #                                       every time stamp in the FILEs (.deb,
 #                                       .tar.gz, .zip) is EPOCH, or with
 #                                       --at-most none is later
-#   release_check.sh reproduce SOURCE WORKDIR RELEASE_EPOCH [CMAKE_ARG...]
+#   release_files_check.sh reproduce SOURCE WORKDIR RELEASE_EPOCH [CMAKE_ARG...]
 #                                       two copies of SOURCE at different paths,
 #                                       built a second apart with other umasks,
 #                                       locales and time zones, make the same
@@ -20,7 +20,6 @@
 # CMAKE_ARGs go to each configure: a toolchain file, as a path in the tree.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-tests=$(cd "$here/../tests" && pwd)
 
 make_release_files() {
     local tree=$1 dir=$2 log=$2.log
@@ -79,7 +78,7 @@ check_mtimes() {
 release_files_of_copy() {
     local source=$1 tree=$2 dir=$3 mask=$4 locale=$5 zone=$6
     shift 6
-    bash "$tests/copy_tree.sh" "$source" "$tree" >&2
+    bash "$here/copy_tree.sh" "$source" "$tree" >&2
     # An untracked file, which the source archive must leave out.
     echo notes >"$tree/notes.txt"
     (umask "$mask" && LC_ALL=$locale TZ=$zone make_release_files "$tree" "$tree/$dir" "$@")
@@ -103,8 +102,8 @@ check_reproduce() {
             echo "a build made no release files" >&2
             return 1
         fi
-        bash "$tests/same_bytes.sh" "${a[0]}" "${b[0]}"
-        bash "$tests/same_bytes.sh" "${a[1]}" "${b[1]}"
+        bash "$here/same_bytes.sh" "${a[0]}" "${b[0]}"
+        bash "$here/same_bytes.sh" "${a[1]}" "${b[1]}"
         if [ "$run" = unset ]; then
             check_mtimes "$release_epoch" "${a[@]}"
         else
@@ -120,5 +119,5 @@ case $mode in
 build) make_release_files "$@" ;;
 mtimes) check_mtimes "$@" ;;
 reproduce) check_reproduce "$@" ;;
-*) echo "release_check.sh: no mode $mode" >&2; exit 2 ;;
+*) echo "release_files_check.sh: no mode $mode" >&2; exit 2 ;;
 esac

@@ -72,7 +72,7 @@ check_contents() {
     shift 4
     rm -rf "$work"
     unpack "$package" "$work"
-    bash "$here/../tests/install_check.sh" check "$work" "$build" "$pages" "$@"
+    bash "$here/install_check.sh" check "$work" "$build" "$pages" "$@"
 }
 
 check_refused() {

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Checks the source archive.
-#   source_check.sh lists ARCHIVE PREFIX SOURCE   it holds, under PREFIX/, exactly
+#   source_archive_check.sh lists ARCHIVE PREFIX SOURCE   it holds, under PREFIX/, exactly
 #                                                 the files git tracks in SOURCE
-#   source_check.sh builds ARCHIVE WORKDIR        unpacked in WORKDIR, package_source
+#   source_archive_check.sh builds ARCHIVE WORKDIR        unpacked in WORKDIR, package_source
 #                                                 there stops, as it is no git checkout,
 #                                                 and the README's two blocks work as
 #                                                 they stand, with warnings as errors
-#   source_check.sh with-file ARCHIVE OUTPUT PATH TEXT
+#   source_archive_check.sh with-file ARCHIVE OUTPUT PATH TEXT
 #                                                 a copy of ARCHIVE with TEXT in the file
 #                                                 PATH (from the archive's root), new or
 #                                                 replaced, for the checks to reject
 set -euo pipefail
-readme_check=$(cd "$(dirname "$0")/../tests" && pwd)/readme_check.sh
+readme_check=$(cd "$(dirname "$0")" && pwd)/readme_check.sh
 
 check_lists() {
     local archive=$1 prefix=$2 source=$3 entries outside
@@ -61,5 +61,5 @@ case $mode in
 lists) check_lists "$@" ;;
 builds) check_builds "$@" ;;
 with-file) with_file "$@" ;;
-*) echo "source_check.sh: no mode $mode" >&2; exit 2 ;;
+*) echo "source_archive_check.sh: no mode $mode" >&2; exit 2 ;;
 esac

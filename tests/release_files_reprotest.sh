@@ -3,8 +3,8 @@
 # checkout: it varies the file system's order (disorderfs, where /dev/fuse
 # is there), the clock (faketime), the kernel's name, CPUs, HOME, PATH, the
 # host name, the path, locale, time zone and umask. Needs root, as
-# reprotest's variations do; build_as_other_user.sh varies the user.
-#   sudo bash packaging/reprotest.sh
+# reprotest's variations do; release_files_as_other_user.sh varies the user.
+#   sudo bash tests/release_files_reprotest.sh
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)

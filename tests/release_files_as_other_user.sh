@@ -4,10 +4,10 @@
 # the same bytes. Needs root, to build as another user. The copies, and the
 # scripts each build runs, sit where nobody can read them, wherever this
 # checkout is.
-#   sudo bash packaging/build_as_other_user.sh
+#   sudo bash tests/release_files_as_other_user.sh
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-[ "$(id -u)" -eq 0 ] || { echo "build_as_other_user.sh: run it as root, to build as nobody too" >&2; exit 1; }
+[ "$(id -u)" -eq 0 ] || { echo "release_files_as_other_user.sh: run it as root, to build as nobody too" >&2; exit 1; }
 # Not under TMPDIR, which may sit in a directory that only its owner reads.
 work=$(mktemp -d /tmp/sums-other-user.XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -16,9 +16,9 @@ for tree in root nobody; do
     bash "$top/tests/copy_tree.sh" "$top" "$work/$tree/sums"
 done
 chown -R nobody:nogroup "$work/nobody"
-mapfile -t a < <(cd "$work" && umask 022 && bash root/sums/packaging/release_check.sh build root/sums root/sums/out)
+mapfile -t a < <(cd "$work" && umask 022 && bash root/sums/tests/release_files_check.sh build root/sums root/sums/out)
 mapfile -t b < <(cd "$work" && umask 002 && setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env HOME="$work/nobody" bash nobody/sums/packaging/release_check.sh build nobody/sums nobody/sums/out)
+    env HOME="$work/nobody" bash nobody/sums/tests/release_files_check.sh build nobody/sums nobody/sums/out)
 if [ ${#a[@]} -ne 2 ] || [ ${#b[@]} -ne 2 ]; then
     echo "a build made no release files" >&2
     exit 1
