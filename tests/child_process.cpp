@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -181,11 +182,13 @@ std::string with_newlines(const std::string &text)
     return text;
 }
 
-bool running_as_test_child()
+namespace
 {
-    return false;
-}
 
+// Runs body in a child with standard input from the null device, standard
+// output sent to target and standard error captured. The child exits with
+// body's return value, or with 125 if body throws and 126 if its descriptors
+// cannot be set up; it never returns into the caller.
 child_result run_in_child(const std::function<int()> &body, output_target target)
 {
     int out_pipe[2];
@@ -215,6 +218,8 @@ child_result run_in_child(const std::function<int()> &body, output_target target
     return result;
 }
 
+} // namespace
+
 child_result run_program(const std::string &path, const std::vector<std::string> &args,
                          output_target target, const std::vector<std::string> *env)
 {
@@ -232,4 +237,18 @@ child_result run_program(const std::string &path, const std::vector<std::string>
             return 127;
         },
         target);
+}
+
+child_result run_built_program(const std::string &path, const std::vector<std::string> &args,
+                               output_target target, const std::vector<std::string> *env)
+{
+    // Empty when the build's programs run here as they are.
+    const std::vector<std::string> emulator = {EMULATOR_WORDS};
+    if (emulator.empty()) {
+        return run_program(path, args, target, env);
+    }
+    std::vector<std::string> emulator_args(emulator.begin() + 1, emulator.end());
+    emulator_args.push_back(path);
+    emulator_args.insert(emulator_args.end(), args.begin(), args.end());
+    return run_program(emulator.front(), emulator_args, target, env);
 }

@@ -1,7 +1,6 @@
 #ifndef SUMS_TESTS_CHILD_PROCESS_HPP
 #define SUMS_TESTS_CHILD_PROCESS_HPP
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,10 +22,6 @@ std::string in_platform_line_endings(const std::string &text);
 // And back: each line ending as a newline.
 std::string with_newlines(const std::string &text);
 
-// On Windows, run_in_child runs the test binary again for the current test,
-// with this set in its environment; the copy runs only the body.
-bool running_as_test_child();
-
 struct child_result {
     std::string out;
     std::string err;
@@ -34,18 +29,18 @@ struct child_result {
     int signal = 0;       // the signal that ended it, if one did
 };
 
-// Runs body in a child with standard input from the null device, standard
-// output sent to target and standard error captured. The child exits with
-// body's return value, or with 125 if body throws and 126 if its descriptors
-// cannot be set up; it never returns into the caller. The child is a fork,
-// or on Windows this test binary run again for the current test.
-child_result run_in_child(const std::function<int()> &body,
-                          output_target target = output_target::pipe);
-
 // Runs the program at path with the given arguments (argv[0] is the path)
-// in the given environment, or in this process's when env is null.
+// in the given environment, or in this process's when env is null, with
+// standard input from the null device, standard output sent to target and
+// standard error captured.
 child_result run_program(const std::string &path, const std::vector<std::string> &args = {},
                          output_target target = output_target::pipe,
                          const std::vector<std::string> *env = nullptr);
+
+// The same for a program built for the target, which a cross build runs
+// under the emulator that CMake was given.
+child_result run_built_program(const std::string &path, const std::vector<std::string> &args = {},
+                               output_target target = output_target::pipe,
+                               const std::vector<std::string> *env = nullptr);
 
 #endif

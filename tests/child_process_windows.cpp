@@ -1,6 +1,5 @@
 // The child processes of child_process.hpp on Windows, which has no fork:
-// programs start with CreateProcess, and a body runs in a copy of this test
-// binary that runs only the current test and, in it, only that body.
+// programs start with CreateProcess.
 
 #include "child_process.hpp"
 
@@ -11,17 +10,11 @@
 
 #include <windows.h>
 
-#include <gtest/gtest.h>
-
 namespace
 {
 
 // Wine shows Linux's full device to Windows programs on its drive Z:.
 const char *const full_device = "Z:\\dev\\full";
-const char *const child_variable = "SUMS_TEST_CHILD";
-
-constexpr int child_body_threw = 125;
-
 [[noreturn]] void fail(const std::string &what)
 {
     throw std::runtime_error(what + ": Windows error " + std::to_string(GetLastError()));
@@ -187,40 +180,6 @@ child_result start_and_collect(const std::string &command_text, output_target ta
     return result;
 }
 
-// The path of this test binary.
-std::string own_path()
-{
-    char path[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    if (length == 0 || length == MAX_PATH) {
-        fail("GetModuleFileName");
-    }
-    return std::string(path, length);
-}
-
-// The gtest filter that selects the current test alone.
-std::string current_test_filter()
-{
-    const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
-    if (test == nullptr) {
-        throw std::logic_error("run_in_child is called outside a test");
-    }
-    return std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
-}
-
-// Which run_in_child call of the current test this is, counted from 1.
-int call_number()
-{
-    static const testing::TestInfo *counted_test = nullptr;
-    static int calls = 0;
-    const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
-    if (test != counted_test) {
-        counted_test = test;
-        calls = 0;
-    }
-    return ++calls;
-}
-
 } // namespace
 
 bool full_device_exists()
@@ -257,41 +216,15 @@ std::string with_newlines(const std::string &text)
     return converted;
 }
 
-bool running_as_test_child()
-{
-    return std::getenv(child_variable) != nullptr;
-}
-
-child_result run_in_child(const std::function<int()> &body, output_target target)
-{
-    const int call = call_number();
-    if (running_as_test_child()) {
-        if (std::atoi(std::getenv(child_variable)) != call) {
-            return child_result{};
-        }
-        try {
-            std::_Exit(body());
-        } catch (...) {
-            std::_Exit(child_body_threw);
-        }
-    }
-    // The copy inherits this environment, with the call it is to run.
-    const std::string setting = std::to_string(call);
-    SetEnvironmentVariableA(child_variable, setting.c_str());
-    child_result result;
-    try {
-        result =
-            start_and_collect(command_line(own_path(), {current_test_filter()}), target, nullptr);
-    } catch (...) {
-        SetEnvironmentVariableA(child_variable, nullptr);
-        throw;
-    }
-    SetEnvironmentVariableA(child_variable, nullptr);
-    return result;
-}
-
 child_result run_program(const std::string &path, const std::vector<std::string> &args,
                          output_target target, const std::vector<std::string> *env)
 {
     return start_and_collect(command_line(path, args), target, env);
+}
+
+// The harness runs under wine itself, which starts Windows programs.
+child_result run_built_program(const std::string &path, const std::vector<std::string> &args,
+                               output_target target, const std::vector<std::string> *env)
+{
+    return run_program(path, args, target, env);
 }

@@ -1,5 +1,4 @@
 #include <cerrno>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,21 +26,11 @@ struct program {
 const program sampler{"sumsample", SUMSAMPLE_PATH, SUMSAMPLE_REPORT};
 const program census{"sumcensus", SUMCENSUS_PATH, SUMCENSUS_REPORT};
 
-// A cross build's programs run under the emulator that CMake was given;
-// empty when they run here as they are.
-const std::vector<std::string> emulator = {EMULATOR_WORDS};
-
 child_result run(const program &p, const std::vector<std::string> &args = {},
                  output_target target = output_target::pipe,
                  const std::vector<std::string> *env = nullptr)
 {
-    if (emulator.empty()) {
-        return run_program(p.path, args, target, env);
-    }
-    std::vector<std::string> emulator_args(emulator.begin() + 1, emulator.end());
-    emulator_args.emplace_back(p.path);
-    emulator_args.insert(emulator_args.end(), args.begin(), args.end());
-    return run_program(emulator.front(), emulator_args, target, env);
+    return run_built_program(p.path, args, target, env);
 }
 
 void PrintTo(const program &p, std::ostream *os)
@@ -189,20 +178,11 @@ std::string build_decimal_comma_locale()
 const std::vector<std::string> decimal_comma_environment = {
     std::string("LOCPATH=") + LOCALE_DIR, "LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"};
 
-// 0.5 as this process would print it under the German locale.
+// 0.5 as a program that reads its locale from that environment prints it.
 std::string half_under_decimal_comma_locale()
 {
-    return run_in_child([] {
-               for (const std::string &setting : decimal_comma_environment) {
-                   const std::size_t equals = setting.find('=');
-                   setenv(setting.substr(0, equals).c_str(), setting.substr(equals + 1).c_str(), 1);
-               }
-               if (std::setlocale(LC_ALL, "") == nullptr) {
-                   return 1;
-               }
-               std::printf("%f", 0.5);
-               return std::fflush(stdout) == 0 ? 0 : 1;
-           })
+    return run_built_program(DECIMAL_POINT_PROBE, {}, output_target::pipe,
+                             &decimal_comma_environment)
         .out;
 }
 #endif

@@ -1,14 +1,10 @@
-#include "report.hpp"
-
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ostream>
 #include <string>
-
-#ifdef __GLIBC__
-#include <unistd.h>
-#endif
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,19 +15,30 @@ namespace
 
 enum class buffering { full, line };
 
+// The probability's 64 bits in hexadecimal: the driver gets it exactly.
+std::string bits_of(double probability)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &probability, sizeof bits);
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits));
+    return text;
+}
+
+// One case of the writer, run by the driver in a process of its own.
 child_result write_in_child(int cases, int valid, double probability,
                             output_target target = output_target::pipe,
-                            buffering mode = buffering::full)
+                            buffering mode = buffering::full,
+                            const std::vector<std::string> &more = {})
 {
-    return run_in_child(
-        [=] {
-            // On a terminal each line is written, and may fail, on its own.
-            if (mode == buffering::line) {
-                std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
-            }
-            return write_report("tester", cases, valid, probability);
-        },
-        target);
+    std::vector<std::string> args = {std::to_string(cases), std::to_string(valid),
+                                     bits_of(probability)};
+    // On a terminal each line is written, and may fail, on its own.
+    if (mode == buffering::line) {
+        args.emplace_back("line");
+    }
+    args.insert(args.end(), more.begin(), more.end());
+    return run_built_program(WRITE_REPORT_DRIVER, args, target);
 }
 
 struct report_case {
@@ -122,37 +129,6 @@ INSTANTIATE_TEST_SUITE_P(
         failure_case{"closed_output_line_by_line", output_target::closed, buffering::line, EBADF}),
     [](const testing::TestParamInfo<failure_case> &info) { return std::string(info.param.what); });
 
-#ifdef __GLIBC__
-// A stand-in for standard output whose writes and close fail on cue. What it
-// accepts goes on to the real descriptor 1, so the test sees what a reader
-// would have seen.
-struct scripted_output {
-    int failing_write; // the one write that fails (counted from 1), or 0 for none
-    int write_errno;   // what that write leaves in errno: 0 for nothing
-    bool close_fails;
-    int writes = 0;
-};
-
-ssize_t scripted_write(void *cookie, const char *data, std::size_t size)
-{
-    auto &output = *static_cast<scripted_output *>(cookie);
-    if (++output.writes == output.failing_write) {
-        errno = output.write_errno;
-        return -1;
-    }
-    return write(STDOUT_FILENO, data, size);
-}
-
-int scripted_close(void *cookie)
-{
-    if (static_cast<scripted_output *>(cookie)->close_fails) {
-        errno = EIO;
-        return -1;
-    }
-    return 0;
-}
-#endif
-
 struct scripted_case {
     const char *what;
     buffering mode;
@@ -175,6 +151,9 @@ class report_on_scripted_output : public testing::TestWithParam<scripted_case>
 
 const char *const full_report = "Iterations: 3\nValid sums: 2\nProbability: 0.666667\n";
 
+// A stand-in for standard output whose writes and close fail on cue: what
+// it accepts goes on to the real descriptor 1, so the test sees what a
+// reader would have seen.
 TEST_P(report_on_scripted_output, stops_at_first_failure)
 {
 #ifndef __GLIBC__
@@ -182,19 +161,11 @@ TEST_P(report_on_scripted_output, stops_at_first_failure)
                     "fopencookie, and this C library has none";
 #else
     const scripted_case &c = GetParam();
-    const child_result result = run_in_child([&] {
-        scripted_output output{c.failing_write, c.write_errno, c.close_fails};
-        FILE *stream =
-            fopencookie(&output, "w", {nullptr, scripted_write, nullptr, scripted_close});
-        if (stream == nullptr ||
-            std::setvbuf(stream, nullptr, c.mode == buffering::line ? _IOLBF : _IOFBF, BUFSIZ) !=
-                0) {
-            return 100;
-        }
-        stdout = stream;
-        return write_report("tester", 3, 2, 2 / 3.0);
-    });
-    ASSERT_NE(result.exit_status, 100) << "the scripted stream could not be set up";
+    const child_result result =
+        write_in_child(3, 2, 2 / 3.0, output_target::pipe, c.mode,
+                       {"script", std::to_string(c.failing_write), std::to_string(c.write_errno),
+                        c.close_fails ? "1" : "0"});
+    ASSERT_NE(result.exit_status, 100) << "the scripted stream could not be set up: " << result.err;
     EXPECT_EQ(result.exit_status, c.expected_status);
     EXPECT_EQ(result.out, c.expected_out);
     const std::string expected_err =

@@ -11,21 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include "child_process.hpp"
-
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    if (running_as_test_child()) {
-        // The copy that runs one test's child: its output is the child's alone.
-        testing::TestEventListeners &listeners = testing::UnitTest::GetInstance()->listeners();
-        delete listeners.Release(listeners.default_result_printer());
-    } else {
 #ifdef _WIN32
-        // CMake reads the test names line by line and would keep a CR in each.
-        _setmode(_fileno(stdout), _O_BINARY);
+    // CMake reads the test names line by line and would keep a CR in each.
+    _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    }
     const int status = RUN_ALL_TESTS();
     if (status == 0 && !GTEST_FLAG_GET(list_tests) &&
         testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
