@@ -27,6 +27,11 @@ namespace
 
 constexpr int setup_failed = 100;
 
+int number(const char *text)
+{
+    return static_cast<int>(std::strtol(text, nullptr, 10));
+}
+
 #ifdef __GLIBC__
 struct scripted_output {
     int failing_write;
@@ -58,7 +63,7 @@ scripted_output script;
 
 bool use_scripted_output(char **argv)
 {
-    script = scripted_output{std::atoi(argv[0]), std::atoi(argv[1]), std::atoi(argv[2]) == 1};
+    script = scripted_output{number(argv[0]), number(argv[1]), number(argv[2]) == 1};
     FILE *stream = fopencookie(&script, "w", {nullptr, scripted_write, nullptr, scripted_close});
     if (stream == nullptr) {
         return false;
@@ -92,8 +97,8 @@ int main(int argc, char **argv)
             stderr);
         return setup_failed;
     }
-    const int cases = std::atoi(argv[1]);
-    const int valid = std::atoi(argv[2]);
+    const int cases = number(argv[1]);
+    const int valid = number(argv[2]);
     const double probability = from_bits(argv[3]);
     int buffering = _IOFBF;
     for (int i = 4; i < argc; ++i) {
