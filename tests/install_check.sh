@@ -3,13 +3,15 @@
 #   install_check.sh install BUILD COMPONENTS FILE... [-- EMULATOR...]
 #       installs BUILD's COMPONENTS (separated by commas) into a fresh
 #       prefix, as cmake --install does, and checks that tree as below
-#   install_check.sh bad-trees BUILD COMPONENTS DEST SILENT FAILING BAD_PAGE
+#   install_check.sh bad-trees BUILD COMPONENTS DEST SILENT FAILING OTHER BAD_PAGE
 #       makes in DEST the known-bad trees that the check must reject, one
 #       fault each: missing (no share/doc/sums/copyright), extra (a stray
 #       file), not-executable, silent, failing and other-output (bin/sumcensus
 #       not executable, or replaced by the program SILENT that prints
-#       nothing, FAILING that fails, or sumsample) and bad-page (its page
-#       replaced by BAD_PAGE, compressed)
+#       nothing, FAILING that fails, or OTHER that prints something else) and
+#       bad-page (its page replaced by BAD_PAGE, compressed). Those whose
+#       fault is in sumcensus hold no sumsample, which is slow under an
+#       emulator: they are checked against the list without it.
 #   install_check.sh check ROOT BUILD PAGES FILE... [-- EMULATOR...]
 #       ROOT holds exactly the FILEs (paths relative to it), no fewer and no
 #       more; its programs (in a bin directory) are executable and print what
@@ -40,18 +42,22 @@ check_install() {
 }
 
 make_bad_trees() {
-    local build=$1 components=$2 dest=$3 silent=$4 failing=$5 bad_page=$6 kind census
+    local build=$1 components=$2 dest=$3 silent=$4 failing=$5 other=$6 bad_page=$7 kind census sampler
     census=$(cd "$build" && echo sumcensus*)
+    sampler=$(cd "$build" && echo sumsample*)
     rm -rf "$dest"
     for kind in missing extra not-executable silent failing other-output bad-page; do
         install_components "$build" "$components" "$dest/$kind" || return
+    done
+    for kind in not-executable silent failing other-output bad-page; do
+        rm "$dest/$kind/bin/$sampler"
     done
     rm "$dest/missing/share/doc/sums/copyright"
     echo "left behind" >"$dest/extra/share/doc/sums/stray.txt"
     chmod a-x "$dest/not-executable/bin/$census"
     cp "$silent" "$dest/silent/bin/$census"
     cp "$failing" "$dest/failing/bin/$census"
-    cp "$dest/other-output/bin/$(cd "$build" && echo sumsample*)" "$dest/other-output/bin/$census"
+    cp "$other" "$dest/other-output/bin/$census"
     gzip -n -c "$bad_page" >"$dest/bad-page/share/man/man1/sumcensus.1.gz"
 }
 
@@ -99,6 +105,8 @@ check_tree() {
         bin/* | */bin/*)
             [ -x "$root/$file" ] || { problem "$file is not executable"; continue; }
             installed=$(report_of "$root/$file") || { problem "$installed"; continue; }
+            # The same bytes print the same report: the built one need not run.
+            cmp -s "$root/$file" "$build/$(basename "$file")" && continue
             built=$(report_of "$build/$(basename "$file")") || { problem "$built"; continue; }
             [ "$installed" = "$built" ] || problem "$file prints other than the built $(basename "$file")"
             ;;
