@@ -3,7 +3,7 @@
 # same bytes whoever builds it, wherever and whenever:
 #   make_archive.sh BUILD OUTPUT TOP RELEASE_EPOCH STRIP COMPONENT...
 # The COMPONENTs are installed under the one directory TOP, the programs
-# in its bin stripped as Debian strips them. OUTPUT ends in .tar.gz (GNU
+# in its bin stripped as make_deb.sh strips them. OUTPUT ends in .tar.gz (GNU
 # tar, members in byte order, owner and group 0, gzip with no time or name)
 # or .zip (Info-ZIP with no extra attributes, so no owner, and times in
 # UTC). Every time stamp is SOURCE_DATE_EPOCH when the caller sets one, as

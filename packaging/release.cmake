@@ -73,8 +73,6 @@ set(CPACK_PACKAGE_DESCRIPTION "Three values are drawn independently and uniforml
 is it that their sum exceeds 300? sumsample estimates it from 15,000,000
 triples drawn from the C library's rand; sumcensus counts all 16,777,216
 triples exactly. Each prints a three-line report and exits.")
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/strip.cmake)
-set(CPACK_SUMS_STRIP ${CMAKE_STRIP})
 if(SUMS_RELEASE_KIND STREQUAL "archive")
   set(SUMS_ARCHIVE_TOP ${PROJECT_NAME}-${PROJECT_VERSION}-${SUMS_RELEASE_PLATFORM})
   # Windows reads no manual pages; the README is the help there.
@@ -141,7 +139,7 @@ else()
       ${SUMS_PACKAGE_FILE} ${SUMS_ARCHIVE_TOP} ${SUMS_RELEASE_EPOCH} ${CMAKE_STRIP} ${SUMS_ARCHIVE_COMPONENTS})
   else()
     set(SUMS_PACKAGE_COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_deb.sh ${CMAKE_CPACK_COMMAND}
-      ${CPACK_OUTPUT_CONFIG_FILE} ${SUMS_RELEASE_EPOCH} ${PROJECT_BINARY_DIR} ${SUMS_DEB_COMPONENTS})
+      ${CPACK_OUTPUT_CONFIG_FILE} ${SUMS_RELEASE_EPOCH} ${PROJECT_BINARY_DIR} ${CMAKE_STRIP} ${SUMS_DEB_COMPONENTS})
   endif()
   add_custom_target(package
     COMMAND ${SUMS_PACKAGE_COMMAND}
