@@ -2,8 +2,7 @@
 # Makes a platform's release archive from the build's install rules, the
 # same bytes whoever builds it, wherever and whenever:
 #   make_archive.sh BUILD OUTPUT TOP RELEASE_EPOCH STRIP COMPONENT...
-# The COMPONENTs are installed under the one directory TOP, the programs
-# in its bin stripped as make_deb.sh strips them. OUTPUT ends in .tar.gz (GNU
+# The COMPONENTs are staged by stage_release.sh under the one directory TOP. OUTPUT ends in .tar.gz (GNU
 # tar, members in byte order, owner and group 0, gzip with no time or name)
 # or .zip (Info-ZIP with no extra attributes, so no owner, and times in
 # UTC). Every time stamp is SOURCE_DATE_EPOCH when the caller sets one, as
@@ -19,12 +18,7 @@ epoch=$SOURCE_DATE_EPOCH
 stage=$(mktemp -d)
 partial="$output.partial"
 trap 'rm -rf "$stage" "$partial"' EXIT
-for component in "$@"; do
-    cmake --install "$build" --prefix "$stage/$top" --component "$component" >/dev/null
-done
-for program in "$stage/$top"/bin/*; do
-    [ ! -f "$program" ] || "$strip" --remove-section=.comment --remove-section=.note "$program"
-done
+sh "$(dirname "$0")/stage_release.sh" "$build" "$stage/$top" "$strip" "$@"
 find "$stage/$top" -exec touch -h -d "@$epoch" {} +
 rm -f "$partial"
 case $output in

@@ -1,11 +1,9 @@
 #!/bin/sh
 # Makes the Debian package with CPack, the same bytes whoever builds it:
 #   make_deb.sh CPACK CONFIG RELEASE_EPOCH BUILD STRIP COMPONENT...
-# The COMPONENTs of BUILD are staged by cmake --install, which builds
-# nothing and leaves BUILD's configuration alone, as CPack's own staging
-# would not: it runs the build's preinstall target first. The programs are
-# stripped as Debian's dh_strip does: symbols, and the compiler's .comment
-# and .note sections, which nothing at run time reads. Every time stamp
+# The COMPONENTs of BUILD are staged by stage_release.sh, not by CPack,
+# whose own staging runs the build's preinstall target, which may
+# re-configure the build. Every time stamp
 # is SOURCE_DATE_EPOCH when the caller sets one, as reproducible-builds.org
 # specifies, and the release date otherwise.
 set -eu
@@ -17,10 +15,5 @@ SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$release_epoch}
 export SOURCE_DATE_EPOCH
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-for component in "$@"; do
-    cmake --install "$build" --prefix "$stage" --component "$component" >/dev/null
-done
-for program in "$stage"/bin/*; do
-    "$strip" --remove-section=.comment --remove-section=.note "$program"
-done
+sh "$(dirname "$0")/stage_release.sh" "$build" "$stage" "$strip" "$@"
 LC_ALL=C TZ=UTC "$cpack" --config "$config" -D "CPACK_INSTALLED_DIRECTORIES=$stage;usr"
