@@ -5,15 +5,17 @@
 #   build_untouched.sh record BUILD STATE FILE...   notes each FILE's checksum
 #                                                  (or its absence) in STATE
 #   build_untouched.sh compare BUILD STATE         fails naming each that changed
-# FILEs are paths relative to BUILD.
+# FILEs are absolute paths or paths relative to BUILD.
 set -euo pipefail
 mode=$1 build=$2 state=$3
 shift 3
 
 # A file's checksum, or "absent".
 fingerprint() {
-    if [ -e "$build/$1" ]; then
-        sha256sum <"$build/$1" | cut -d ' ' -f 1
+    local path=$1
+    [[ "$path" == /* ]] || path=$build/$1
+    if [ -e "$path" ]; then
+        sha256sum <"$path" | cut -d ' ' -f 1
     else
         echo absent
     fi

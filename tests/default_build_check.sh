@@ -18,7 +18,8 @@ type=$(cmake -N -L "$work" | sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p')
 [ "$type" = Release ] || { echo "a configure with no build type made a ${type:-typeless} build, not Release" >&2; exit 1; }
 echo "a configure with no build type makes a Release build"
 if [ "$fortified_printf" = 1 ]; then
-    "$nm" --dynamic --undefined-only "$work/$program" | grep -q ' __printf_chk' ||
+    symbols=$("$nm" --dynamic --undefined-only "$work/$program")
+    grep -q ' __printf_chk' <<<"$symbols" ||
         { echo "$program of that build does not call __printf_chk" >&2; exit 1; }
     echo "and its sampler calls __printf_chk"
 fi

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The installed-tree checker, for cmake --install and unpacked packages.
-#   install_check.sh install BUILD COMPONENTS FILE... [-- EMULATOR...]
-#       installs BUILD's COMPONENTS (separated by commas) into a fresh
-#       prefix, as cmake --install does, and checks that tree as below
-#   install_check.sh bad-trees BUILD COMPONENTS DEST SILENT FAILING OTHER BAD_PAGE
+#   install_check.sh install BUILD CONFIG PROGRAMS COMPONENTS FILE... [-- EMULATOR...]
+#       installs BUILD's COMPONENTS (separated by commas) of its
+#       configuration CONFIG (none for a single-configuration build) into a
+#       fresh prefix, as cmake --install does, and checks that tree as
+#       below, against the built programs in PROGRAMS
+#   install_check.sh bad-trees BUILD CONFIG PROGRAMS COMPONENTS DEST SILENT FAILING OTHER BAD_PAGE
 #       makes in DEST the known-bad trees that the check must reject, one
 #       fault each: missing (no share/doc/sums/copyright), extra (a stray
 #       file), not-executable, silent, failing and other-output (bin/sumcensus
@@ -12,42 +14,45 @@
 #       bad-page (its page replaced by BAD_PAGE, compressed). Those whose
 #       fault is in sumcensus hold no sumsample, which is slow under an
 #       emulator: they are checked against the list without it.
-#   install_check.sh check ROOT BUILD PAGES FILE... [-- EMULATOR...]
+#   install_check.sh check ROOT PROGRAMS PAGES FILE... [-- EMULATOR...]
 #       ROOT holds exactly the FILEs (paths relative to it), no fewer and no
 #       more; its programs (in a bin directory) are executable and print what
-#       the built ones in BUILD do, run under EMULATOR if given; with PAGES 1,
+#       the built ones in PROGRAMS do, run under EMULATOR if given; with PAGES 1,
 #       its manual pages render without a warning
 # A component at a time, so that BUILD's install_manifest.txt, which a
 # user's uninstall reads, stays as it is.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 
-# Installs the components $2 (comma-separated) of the build $1 into $3.
+# Installs the components $3 (comma-separated) of the build $1, in its
+# configuration $2, into $4.
 install_components() {
-    local build=$1 prefix=$3 component
+    local build=$1 prefix=$4 component config=()
+    [ -z "$2" ] || config=(--config "$2")
     local IFS=,
-    for component in $2; do
-        cmake --install "$build" --prefix "$prefix" --component "$component" >/dev/null || return
+    for component in $3; do
+        cmake --install "$build" "${config[@]}" --prefix "$prefix" --component "$component" >/dev/null || return
     done
 }
 
 check_install() {
-    local build=$1 components=$2 prefix status=0
-    shift 2
+    local build=$1 config=$2 programs=$3 components=$4 prefix status=0
+    shift 4
     prefix=$(mktemp -d)
-    install_components "$build" "$components" "$prefix" || { rm -rf "$prefix"; return 1; }
-    check_tree "$prefix" "$build" 0 "$@" || status=$?
+    install_components "$build" "$config" "$components" "$prefix" || { rm -rf "$prefix"; return 1; }
+    check_tree "$prefix" "$programs" 0 "$@" || status=$?
     rm -rf "$prefix"
     return "$status"
 }
 
 make_bad_trees() {
-    local build=$1 components=$2 dest=$3 silent=$4 failing=$5 other=$6 bad_page=$7 kind census sampler
-    census=$(cd "$build" && echo sumcensus*)
-    sampler=$(cd "$build" && echo sumsample*)
+    local build=$1 config=$2 programs=$3 components=$4 dest=$5 silent=$6 failing=$7 other=$8 bad_page=$9
+    local kind census sampler
+    census=$(cd "$programs" && echo sumcensus*)
+    sampler=$(cd "$programs" && echo sumsample*)
     rm -rf "$dest"
     for kind in missing extra not-executable silent failing other-output bad-page; do
-        install_components "$build" "$components" "$dest/$kind" || return
+        install_components "$build" "$config" "$components" "$dest/$kind" || return
     done
     for kind in not-executable silent failing other-output bad-page; do
         rm "$dest/$kind/bin/$sampler"
@@ -62,7 +67,7 @@ make_bad_trees() {
 }
 
 check_tree() {
-    local root=$1 build=$2 pages=$3 expected=() status=0 present wanted file installed built
+    local root=$1 programs=$2 pages=$3 expected=() status=0 present wanted file installed built
     shift 3
     while [ $# -gt 0 ] && [ "$1" != -- ]; do
         expected+=("$1")
@@ -106,8 +111,8 @@ check_tree() {
             [ -x "$root/$file" ] || { problem "$file is not executable"; continue; }
             installed=$(report_of "$root/$file") || { problem "$installed"; continue; }
             # The same bytes print the same report: the built one need not run.
-            cmp -s "$root/$file" "$build/$(basename "$file")" && continue
-            built=$(report_of "$build/$(basename "$file")") || { problem "$built"; continue; }
+            cmp -s "$root/$file" "$programs/$(basename "$file")" && continue
+            built=$(report_of "$programs/$(basename "$file")") || { problem "$built"; continue; }
             [ "$installed" = "$built" ] || problem "$file prints other than the built $(basename "$file")"
             ;;
         *.1.gz)

@@ -21,7 +21,7 @@ tracked_scripts() {
     git -C "$source" ls-files | while read -r file; do
         case $file in
         *.sh) echo "$file" ;;
-        *) head -n 1 "$source/$file" 2>/dev/null | grep -q -E '^#!.*[/ ](ba)?sh( |$)' && echo "$file" ;;
+        *) [[ "$(head -n 1 "$source/$file" 2>/dev/null)" =~ ^#!.*[/\ ](ba)?sh(\ |$) ]] && echo "$file" ;;
         esac
     done
 }

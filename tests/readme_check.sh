@@ -71,7 +71,7 @@ install_command() {
     local n=1 text command=""
     while text=$(block "$n" README.md) && [ -n "$text" ]; do
         if grep -q -F install_manifest.txt <<<"$text"; then
-            command=$(grep -F -e "$1" <<<"$text" | head -n 1)
+            command=$(grep -m 1 -F -e "$1" <<<"$text")
             break
         fi
         n=$((n + 1))
@@ -126,7 +126,7 @@ check_figures() {
             { echo "the recorded report $pair ($report) is not in the README's platform table" >&2; failures=1; }
     done
     while read -r pair; do
-        printf '%s\n' "${recorded[@]}" | grep -q -x -F "$pair" ||
+        grep -q -x -F "$pair" < <(printf '%s\n' "${recorded[@]}") ||
             { echo "the README's platform table shows $pair, which no recorded report has" >&2; failures=1; }
     done <<<"$shown"
     [ "$failures" -eq 0 ] || return 1
