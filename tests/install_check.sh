@@ -27,11 +27,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 # Installs the components $3 (comma-separated) of the build $1, in its
 # configuration $2, into $4.
 install_components() {
-    local build=$1 prefix=$4 component config=()
-    [ -z "$2" ] || config=(--config "$2")
+    local build=$1 prefix=$4 component configuration=()
+    [ -z "$2" ] || configuration=(--config "$2")
     local IFS=,
     for component in $3; do
-        cmake --install "$build" "${config[@]}" --prefix "$prefix" --component "$component" >/dev/null || return
+        cmake --install "$build" "${configuration[@]}" --prefix "$prefix" --component "$component" >/dev/null || return
     done
 }
 

@@ -1,6 +1,7 @@
-# Every visible configure preset has a build, a test and a workflow preset,
-# the workflow running exactly those three, so that CI, which runs each
-# workflow's presets, leaves no configuration out.
+# Every visible configure preset has a build, a test and a workflow preset
+# of its name, the workflow configuring it and building and testing it with
+# its own build and test presets alone, so that CI, which runs each
+# workflow's steps, leaves no configuration out.
 #   cmake -DPRESETS_FILE=CMakePresets.json -P presets_check.cmake
 cmake_minimum_required(VERSION 3.25)
 file(READ ${PRESETS_FILE} json)
@@ -34,18 +35,19 @@ function(presets_for kind configure out_var)
   set(${out_var} "${names}" PARENT_SCOPE)
 endfunction()
 
-# The step of type `type` in a workflow preset.
-function(step_of workflow type out_var)
-  set(${out_var} "" PARENT_SCOPE)
+# The names of the steps of type `type` in a workflow preset.
+function(steps_of workflow type out_var)
+  set(names "")
   string(JSON count LENGTH "${workflow}" steps)
   math(EXPR last "${count} - 1")
   foreach(index RANGE ${last})
     string(JSON step_type GET "${workflow}" steps ${index} type)
     if(step_type STREQUAL type)
       string(JSON name GET "${workflow}" steps ${index} name)
-      set(${out_var} ${name} PARENT_SCOPE)
+      list(APPEND names ${name})
     endif()
   endforeach()
+  set(${out_var} "${names}" PARENT_SCOPE)
 endfunction()
 
 entries_of(configurePresets configures)
@@ -62,13 +64,25 @@ foreach(configure_entry IN LISTS configures)
   presets_for(buildPresets ${name} builds)
   presets_for(testPresets ${name} tests)
   set(workflow_found OFF)
+  # A workflow of its own: it configures this preset, and builds and tests
+  # it with presets of this configure preset alone.
   foreach(workflow IN LISTS workflows)
-    step_of("${workflow}" configure configure_step)
-    step_of("${workflow}" build build_step)
-    step_of("${workflow}" test test_step)
-    if(configure_step STREQUAL name AND build_step IN_LIST builds AND test_step IN_LIST tests)
-      set(workflow_found ON)
+    string(JSON workflow_name GET "${workflow}" name)
+    steps_of("${workflow}" configure configure_steps)
+    steps_of("${workflow}" build build_steps)
+    steps_of("${workflow}" test test_steps)
+    if(NOT workflow_name STREQUAL name OR NOT configure_steps STREQUAL name OR NOT build_steps OR NOT test_steps)
+      continue()
     endif()
+    set(workflow_found ON)
+    foreach(kind build test)
+      foreach(step IN LISTS ${kind}_steps)
+        if(NOT step IN_LIST ${kind}s)
+          message(SEND_ERROR "the workflow preset ${name} runs the ${kind} preset ${step}, which is not of the configure preset ${name}")
+          math(EXPR failures "${failures} + 1")
+        endif()
+      endforeach()
+    endforeach()
   endforeach()
   foreach(kind build test)
     if(NOT ${kind}s)

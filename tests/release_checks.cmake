@@ -454,6 +454,15 @@ foreach(lacking build test workflow)
   add_rejects_test(lint_presets_rejects_a_missing_${lacking}_preset lint "orphan has no ${lacking} preset"
     ${CMAKE_COMMAND} -DPRESETS_FILE=${checks}/presets/without-${lacking}.json -P ${here}/presets_check.cmake)
 endforeach()
+# And a workflow that builds with another configure preset's build preset.
+set(copy "${presets}")
+append_preset(copy buildPresets [=[{"name": "orphan", "configurePreset": "orphan"}]=])
+append_preset(copy testPresets [=[{"name": "orphan", "configurePreset": "orphan"}]=])
+append_preset(copy workflowPresets [=[{"name": "orphan", "steps": [{"type": "configure", "name": "orphan"},
+  {"type": "build", "name": "gcc-release"}, {"type": "test", "name": "orphan"}]}]=])
+file(WRITE ${checks}/presets/foreign-build.json "${copy}")
+add_rejects_test(lint_presets_rejects_a_foreign_build_step lint "runs the build preset gcc-release, which is not of"
+  ${CMAKE_COMMAND} -DPRESETS_FILE=${checks}/presets/foreign-build.json -P ${here}/presets_check.cmake)
 file(WRITE ${checks}/lint/unquoted.sh "#!/bin/sh\necho $1\n")
 add_tool_test(lint_shellcheck lint shellcheck shellcheck bash ${here}/lint.sh shellcheck ${PROJECT_SOURCE_DIR})
 add_tool_test(lint_shellcheck_rejects_a_finding lint shellcheck shellcheck
