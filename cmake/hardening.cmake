@@ -179,6 +179,9 @@ endif()
 sums_flags_where_taken(compile -fdebug-default-version=4)
 # Keep the programs' dependencies to what they use: the C library alone.
 sums_flags_where_taken(link LINKER:--as-needed)
+# No executable stack, hardened or not, even where an architecture's start
+# files ask for one (Debian's MIPS ones do).
+sums_flags_where_taken(link LINKER:-z,noexecstack)
 if(WIN32)
   # The compiler's own runtime (libstdc++, libgcc, winpthreads, libssp) goes
   # into each program, which then imports only the system's DLLs and its C

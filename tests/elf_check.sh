@@ -2,9 +2,10 @@
 # Checks a built program for what its build promises, as a distribution
 # checks the binaries it ships:
 #   elf_check.sh PROGRAM [OPTION...] [-- EMULATOR...]
-# Always: with --linkage=dynamic (the default), it needs the C library
-# alone; with --linkage=static-pie, it needs no library and no program
-# interpreter, as it holds its C library and loads itself.
+# Always: its stack is not executable; with --linkage=dynamic (the
+# default), it needs the C library alone; with --linkage=static-pie, it
+# needs no library and no program interpreter, as it holds its C library
+# and loads itself.
 # --hardened=1: it is position independent and has full RELRO with
 #   immediate binding, and it carries the architecture's control-flow
 #   protection notes (x86's IBT and SHSTK, arm64's BTI and PAC) wherever
@@ -55,7 +56,14 @@ property_features() {
 
 dynamic=$(readelf --wide --dynamic "$program" 2>&1) || { fail "is no ELF file that readelf reads: $dynamic"; exit 1; }
 needed=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic")
-interpreter=$(readelf --wide --program-headers "$program" | sed -n 's/.*Requesting program interpreter: \(.*\)]$/\1/p')
+headers=$(readelf --wide --program-headers "$program")
+interpreter=$(sed -n 's/.*Requesting program interpreter: \(.*\)]$/\1/p' <<<"$headers")
+# A program without a GNU_STACK header gets an executable stack from most kernels.
+stack=$(awk '$1 == "GNU_STACK" { print $(NF - 1) }' <<<"$headers")
+case $stack in
+"") fail "has no GNU_STACK header, so its stack may be executable" ;;
+*E*) fail "has an executable stack (GNU_STACK $stack)" ;;
+esac
 case $linkage in
 dynamic)
     # glibc's libc.so.6, FreeBSD's libc.so.7, musl's libc.so.
@@ -71,7 +79,7 @@ esac
 if [ "$hardened" = 1 ]; then
     grep -q '(FLAGS_1).*PIE' <<<"$dynamic" || fail "is not a position-independent executable"
     grep -q -E '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "does not bind immediately"
-    readelf --wide --program-headers "$program" | grep -q GNU_RELRO || fail "has no GNU_RELRO segment"
+    grep -q GNU_RELRO <<<"$headers" || fail "has no GNU_RELRO segment"
     probe_features=$(property_features "$probe")
     if [ -n "$probe_features" ]; then
         [ "$(property_features "$program")" = "$probe_features" ] ||

@@ -1,0 +1,5 @@
+# Debian's armel, built with g++-arm-linux-gnueabi and run by qemu-arm.
+set(SUMS_CROSS_TRIPLE arm-linux-gnueabi)
+set(SUMS_CROSS_PROCESSOR arm)
+set(SUMS_CROSS_QEMU qemu-arm)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)
