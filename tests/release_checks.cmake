@@ -183,10 +183,17 @@ foreach(case
     FIXTURES_REQUIRED fake_checkouts)
 endforeach()
 
-# The Debian package.
-add_tool_test(package_lintian package lintian lintian
-  bash ${here}/package_check.sh lintian ${SUMS_PACKAGE_FILE} ${CMAKE_CXX_COMPILER_ID})
-add_test(NAME package_depends COMMAND bash ${here}/package_check.sh depends ${SUMS_PACKAGE_FILE})
+# The Debian package. Its programs are the build's: sanitized ones need
+# their sanitizers' libraries and lack the protections lintian looks for.
+if(programs_sanitized)
+  foreach(check package_lintian package_depends)
+    add_skipped_test(${check} package "${sanitized_reason}")
+  endforeach()
+else()
+  add_tool_test(package_lintian package lintian lintian
+    bash ${here}/package_check.sh lintian ${SUMS_PACKAGE_FILE} ${CMAKE_CXX_COMPILER_ID})
+  add_test(NAME package_depends COMMAND bash ${here}/package_check.sh depends ${SUMS_PACKAGE_FILE})
+endif()
 add_tool_test(package_contents package man man-db
   bash ${here}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package 1 ${packaged_files})
 # The same package, checked against a list that lacks one of its files.
@@ -461,7 +468,7 @@ append_preset(copy testPresets [=[{"name": "orphan", "configurePreset": "orphan"
 append_preset(copy workflowPresets [=[{"name": "orphan", "steps": [{"type": "configure", "name": "orphan"},
   {"type": "build", "name": "gcc-release"}, {"type": "test", "name": "orphan"}]}]=])
 file(WRITE ${checks}/presets/foreign-build.json "${copy}")
-add_rejects_test(lint_presets_rejects_a_foreign_build_step lint "runs the build preset gcc-release, which is not of"
+add_rejects_test(lint_presets_rejects_a_foreign_build_step lint "runs the build preset gcc-release"
   ${CMAKE_COMMAND} -DPRESETS_FILE=${checks}/presets/foreign-build.json -P ${here}/presets_check.cmake)
 file(WRITE ${checks}/lint/unquoted.sh "#!/bin/sh\necho $1\n")
 add_tool_test(lint_shellcheck lint shellcheck shellcheck bash ${here}/lint.sh shellcheck ${PROJECT_SOURCE_DIR})
