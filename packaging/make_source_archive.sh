@@ -15,6 +15,8 @@ if [ "$top" != "$(cd "$source" && pwd -P)" ]; then
     exit 1
 fi
 epoch=${SOURCE_DATE_EPOCH:-$release_epoch}
+# The archive is mode 0644, as the other release files are, whatever the umask.
+umask 022
 partial="$output.partial"
 trap 'rm -f "$partial"' EXIT
 git -C "$source" ls-files -z | LC_ALL=C sort -z |

@@ -320,7 +320,8 @@ ${release_files_list}
 add_custom_target(package COMMAND sh -c \"date +%s%N >a.txt\")
 add_custom_target(package_source COMMAND sh -c \"echo same >b.txt\")\n")
 add_test(NAME release_checkouts_made COMMAND bash -c "
-    bash \"$0\" \"$1/makes-none\" \"$1/differs\" && mkdir -p \"$1/no-project\" && tar -czf \"$1/empty.tar.gz\" -T /dev/null"
+    bash \"$0\" \"$1/makes-none\" \"$1/differs\" && mkdir -p \"$1/no-project\" && tar -czf \"$1/empty.tar.gz\" -T /dev/null &&
+    rm -f \"$1/private.tar.gz\" && cp \"$1/empty.tar.gz\" \"$1/private.tar.gz\" && chmod 600 \"$1/private.tar.gz\""
   ${here}/make_checkout.sh ${fakes})
 set_tests_properties(release_checkouts_made PROPERTIES LABELS release FIXTURES_SETUP release_checkouts)
 foreach(case
@@ -328,7 +329,8 @@ foreach(case
     "an_archive_with_no_time_stamps|no time stamps in|mtimes,${SUMS_RELEASE_EPOCH},${fakes}/empty.tar.gz"
     "a_later_date|is later than|mtimes,--at-most,${day_before},${SUMS_PACKAGE_FILE}"
     "a_build_without_release_files|a build made no release files|reproduce,${fakes}/makes-none,${fakes}/makes-none-copies,${SUMS_RELEASE_EPOCH}"
-    "files_that_differ|differ|reproduce,${fakes}/differs,${fakes}/differs-copies,${SUMS_RELEASE_EPOCH}")
+    "files_that_differ|differ|reproduce,${fakes}/differs,${fakes}/differs-copies,${SUMS_RELEASE_EPOCH}"
+    "a_file_not_world_readable|private.tar.gz is mode 600, not 644|modes,${fakes}/private.tar.gz")
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 name)
   list(GET fields 1 pattern)

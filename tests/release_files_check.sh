@@ -11,12 +11,15 @@
 #                                       every time stamp in the FILEs (.deb,
 #                                       .tar.gz, .zip) is EPOCH, or with
 #                                       --at-most none is later
+#   release_files_check.sh modes FILE...
+#                                       every FILE is mode 0644, as a download is
 #   release_files_check.sh reproduce SOURCE WORKDIR RELEASE_EPOCH [CMAKE_ARG...]
 #                                       two copies of SOURCE at different paths,
 #                                       built a second apart with other umasks,
 #                                       locales and time zones, make the same
-#                                       files: with SOURCE_DATE_EPOCH unset, all
-#                                       dated the release, and with it set
+#                                       files, mode 0644: with SOURCE_DATE_EPOCH
+#                                       unset, all dated the release, and with it
+#                                       set, none later
 # CMAKE_ARGs go to each configure: a toolchain file, as a path in the tree.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -74,6 +77,16 @@ check_mtimes() {
     fi
 }
 
+check_modes() {
+    local file mode failed=0
+    for file in "$@"; do
+        mode=$(stat -c %a "$file") || { failed=1; continue; }
+        [ "$mode" = 644 ] || { echo "$file is mode $mode, not 644" >&2; failed=1; }
+    done
+    [ "$failed" -eq 0 ] || return 1
+    echo "every file is mode 644"
+}
+
 # The files that a copy of SOURCE at $2 makes in its build directory $3, with umask $4, locale $5, zone $6.
 release_files_of_copy() {
     local source=$1 tree=$2 dir=$3 mask=$4 locale=$5 zone=$6
@@ -96,7 +109,7 @@ check_reproduce() {
         fi
         mapfile -t a < <(release_files_of_copy "$source" "$work/$run-a/sums" out 022 C UTC "$@")
         sleep 1
-        mapfile -t b < <(release_files_of_copy "$source" "$work/$run-b/deeper/path/sums" "release files" 002 \
+        mapfile -t b < <(release_files_of_copy "$source" "$work/$run-b/deeper/path/sums" "release files" 077 \
             C.UTF-8 NZST-12NZDT "$@")
         if [ ${#a[@]} -ne 2 ] || [ ${#b[@]} -ne 2 ]; then
             echo "a build made no release files" >&2
@@ -104,6 +117,7 @@ check_reproduce() {
         fi
         bash "$here/same_bytes.sh" "${a[0]}" "${b[0]}"
         bash "$here/same_bytes.sh" "${a[1]}" "${b[1]}"
+        check_modes "${a[@]}" "${b[@]}"
         if [ "$run" = unset ]; then
             check_mtimes "$release_epoch" "${a[@]}"
         else
@@ -118,6 +132,7 @@ shift
 case $mode in
 build) make_release_files "$@" ;;
 mtimes) check_mtimes "$@" ;;
+modes) check_modes "$@" ;;
 reproduce) check_reproduce "$@" ;;
 *) echo "release_files_check.sh: no mode $mode" >&2; exit 2 ;;
 esac
