@@ -155,3 +155,18 @@ add_custom_target(package_source
   COMMAND ${SUMS_SOURCE_ARCHIVE_COMMAND}
   COMMENT "Making the source archive"
   VERBATIM)
+
+# SHA256SUMS beside the release files that this build made, by their bare
+# names, for the page they are downloaded from.
+get_filename_component(package_name ${SUMS_PACKAGE_FILE} NAME)
+get_filename_component(source_archive_name ${SUMS_SOURCE_ARCHIVE} NAME)
+set(SUMS_CHECKSUMS_COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_checksums.sh ${PROJECT_BINARY_DIR}
+  ${package_name} ${source_archive_name})
+add_custom_target(checksums
+  COMMAND ${SUMS_CHECKSUMS_COMMAND}
+  COMMENT "Making ${PROJECT_BINARY_DIR}/SHA256SUMS"
+  VERBATIM)
+add_dependencies(checksums package_source)
+if(NOT SUMS_RELEASE_KIND STREQUAL "none")
+  add_dependencies(checksums package)
+endif()

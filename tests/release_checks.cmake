@@ -18,6 +18,26 @@ if(CMAKE_TOOLCHAIN_FILE)
   set(platform_arguments -DCMAKE_TOOLCHAIN_FILE=${toolchain})
 endif()
 
+# The checksum list needs a release file to list. Gathering builds' release
+# files into one place takes a file that two builds made once, and fails on
+# one that they made with other bytes.
+add_rejects_test(checksums_rejects_a_build_without_release_files release "holds none of the release files"
+  sh ${PROJECT_SOURCE_DIR}/packaging/make_checksums.sh ${checks} no-such-package.deb)
+foreach(build one same other)
+  set(bytes "a release file\n")
+  if(build STREQUAL "other")
+    set(bytes "another release file\n")
+  endif()
+  file(WRITE ${checks}/gather/${build}/sums-0.tar.gz "${bytes}")
+  file(WRITE ${checks}/gather/${build}/release-files.txt "${checks}/gather/${build}/sums-0.tar.gz\n")
+endforeach()
+add_test(NAME gather_takes_a_file_two_builds_made_alike COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/gather_release_files.sh
+  ${checks}/gathered ${checks}/gather/one ${checks}/gather/same)
+set_tests_properties(gather_takes_a_file_two_builds_made_alike PROPERTIES LABELS release)
+add_rejects_test(gather_rejects_a_file_two_builds_made_otherwise release "two builds made sums-0.tar.gz, with other bytes"
+  sh ${PROJECT_SOURCE_DIR}/packaging/gather_release_files.sh ${checks}/gathered-other ${checks}/gather/one
+  ${checks}/gather/other)
+
 # The refusal check fails on a package target that fails for another reason
 # and on one that leaves a package behind, in builds made for that.
 file(WRITE ${checks}/fails-otherwise/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
@@ -51,6 +71,19 @@ endif()
 add_building_test(package_made package ${SUMS_PACKAGE_COMMAND})
 set_tests_properties(package_made PROPERTIES FIXTURES_SETUP package WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 
+# SHA256SUMS over the release files that the fixtures `made` made, checked
+# where they are downloaded, and failing there on a tampered file.
+function(add_checksum_tests made)
+  add_test(NAME checksums_made COMMAND ${SUMS_CHECKSUMS_COMMAND})
+  set_tests_properties(checksums_made PROPERTIES LABELS release FIXTURES_SETUP checksums FIXTURES_REQUIRED "${made}")
+  add_test(NAME checksums_check_where_downloaded
+    COMMAND bash ${here}/checksums_check.sh ${PROJECT_BINARY_DIR} ${checks}/download)
+  add_rejects_test(checksums_check_rejects_a_tampered_file release "FAILED"
+    bash ${here}/checksums_check.sh ${PROJECT_BINARY_DIR} ${checks}/download-tampered tampered)
+  set_tests_properties(checksums_check_where_downloaded checksums_check_rejects_a_tampered_file
+    PROPERTIES LABELS release FIXTURES_REQUIRED checksums)
+endfunction()
+
 if(SUMS_RELEASE_KIND STREQUAL "archive")
   # The platform's archive: exactly its files, under its one top directory,
   # with programs that run as shipped (under the emulator, if any) and print
@@ -83,6 +116,7 @@ if(SUMS_RELEASE_KIND STREQUAL "archive")
   add_rejects_test(release_check_rejects_other_dates release "are not all ${day_before}"
     bash ${here}/release_files_check.sh mtimes ${day_before} ${SUMS_PACKAGE_FILE})
   set_tests_properties(release_check_rejects_other_dates PROPERTIES FIXTURES_REQUIRED package)
+  add_checksum_tests(package)
   return()
 endif()
 
@@ -303,6 +337,7 @@ foreach(case "rejects_a_stray_file|lists|stray|holds other files than git tracks
 endforeach()
 set_tests_properties(source_archive_lists_git_files PROPERTIES LABELS source)
 set_tests_properties(source_archive_lists_git_files source_archive_builds PROPERTIES FIXTURES_REQUIRED source_archive)
+add_checksum_tests("package;source_archive")
 
 # The release files, the same bytes whoever builds them.
 add_building_test(release_files_reproduce release
