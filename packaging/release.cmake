@@ -53,7 +53,22 @@ endif()
 # into the programs, copied from the Debian packages that supply it.
 set(SUMS_ARCHIVE_NOTICES "")
 if(SUMS_RELEASE_KIND STREQUAL "archive")
-  install(FILES README.md LICENSE DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
+  # How to run and install what was unpacked, the changelog, and on
+  # Windows, which reads no manual pages, the manuals as plain text.
+  if(WIN32)
+    configure_file(packaging/INSTALL.windows.in ${PROJECT_BINARY_DIR}/INSTALL @ONLY)
+    find_program(SUMS_GROFF groff REQUIRED)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/doc)
+    foreach(page sumsample sumcensus)
+      execute_process(COMMAND ${SUMS_GROFF} -man -Tascii -P-cbou ${PROJECT_BINARY_DIR}/man/${page}.1
+        OUTPUT_FILE ${PROJECT_BINARY_DIR}/doc/${page}.txt COMMAND_ERROR_IS_FATAL ANY)
+      install(FILES ${PROJECT_BINARY_DIR}/doc/${page}.txt DESTINATION doc COMPONENT archive EXCLUDE_FROM_ALL)
+    endforeach()
+  else()
+    configure_file(packaging/INSTALL.unix.in ${PROJECT_BINARY_DIR}/INSTALL @ONLY)
+  endif()
+  install(FILES README.md LICENSE ${PROJECT_BINARY_DIR}/INSTALL ${PROJECT_BINARY_DIR}/changelog
+    DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
   foreach(package IN LISTS SUMS_NOTICE_PACKAGES)
     set(notice /usr/share/doc/${package}/copyright)
     if(NOT EXISTS ${notice})
