@@ -1,6 +1,10 @@
 # Prints the Debian packages that the configure presets named need beyond
-# the native suite's, as their toolchain files list them in SUMS_PACKAGES.
+# the native suite's, as their toolchain files list them in SUMS_PACKAGES;
+# with PRINT=libc6, the Debian architectures whose libc6 their packages
+# need unpacked, and where, one "ARCH DIR" a line.
 #   cmake -DPRESETS="cross-arm64;windows" -P cmake/preset_packages.cmake
+#   cmake -DPRESETS="cross-arm64;windows" -DPRINT=libc6 -P cmake/preset_packages.cmake
+cmake_minimum_required(VERSION 3.25)
 get_filename_component(source_dir ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 file(READ ${source_dir}/CMakePresets.json presets_json)
 string(JSON preset_count LENGTH "${presets_json}" configurePresets)
@@ -50,7 +54,21 @@ function(packages_of toolchain out_var)
   set(${out_var} ${SUMS_PACKAGES} PARENT_SCOPE)
 endfunction()
 
+# The Debian architecture whose libc6 a toolchain's package needs, and the
+# directory it is unpacked in, as "ARCH DIR"; nothing where it needs none.
+function(libc6_of toolchain out_var)
+  unset(SUMS_DEBIAN_ARCHITECTURE)
+  unset(SUMS_DEBIAN_PACKAGE_REFUSAL)
+  unset(SUMS_DEBIAN_LIBC6_DIR)
+  include(${toolchain})
+  set(${out_var} "" PARENT_SCOPE)
+  if(SUMS_DEBIAN_LIBC6_DIR AND NOT SUMS_DEBIAN_PACKAGE_REFUSAL)
+    set(${out_var} "${SUMS_DEBIAN_ARCHITECTURE} ${SUMS_DEBIAN_LIBC6_DIR}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 set(packages "")
+set(libc6s "")
 foreach(name IN LISTS PRESETS)
   if(name STREQUAL "")
     continue()
@@ -59,8 +77,19 @@ foreach(name IN LISTS PRESETS)
   if(toolchain)
     packages_of(${toolchain} more)
     list(APPEND packages ${more})
+    libc6_of(${toolchain} libc6)
+    if(libc6)
+      list(APPEND libc6s "${libc6}")
+    endif()
   endif()
 endforeach()
+if(PRINT STREQUAL "libc6")
+  # One line each.
+  foreach(libc6 IN LISTS libc6s)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${libc6}")
+  endforeach()
+  return()
+endif()
 list(REMOVE_DUPLICATES packages)
 list(JOIN packages " " packages)
 execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${packages}")

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Makes the Debian package with CPack, the same bytes whoever builds it:
-#   make_deb.sh CPACK CONFIG RELEASE_EPOCH BUILD STRIP COMPONENT...
+#   make_deb.sh CPACK CONFIG RELEASE_EPOCH BUILD STRIP ARCH COMPONENT...
+# ARCH is the package's Debian architecture, which dpkg-shlibdeps reads the
+# programs as.
 # The COMPONENTs of BUILD are staged by stage_release.sh, not by CPack,
 # whose own staging runs the build's preinstall target, which may
 # re-configure the build. Every time stamp
@@ -8,7 +10,9 @@
 # specifies, and the release date otherwise.
 set -eu
 cpack=$1 config=$2 release_epoch=$3 build=$4 strip=$5
-shift 5
+DEB_HOST_ARCH=$6
+export DEB_HOST_ARCH
+shift 6
 # CPack gives the package's ar members the modes that the umask leaves.
 umask 022
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$release_epoch}

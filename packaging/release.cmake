@@ -37,14 +37,25 @@ install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licence)
 
 # Which release file the target package makes: the archive that the
 # toolchain file names (SUMS_RELEASE_GENERATOR, for SUMS_RELEASE_PLATFORM),
-# else a Debian package in a native build, else none: Debian's other
-# architectures are packaged natively, on the architecture they are for.
+# else a Debian package, natively or for the Debian architecture a cross
+# toolchain file names, whose dependency comes from that architecture's
+# libc6, unpacked in SUMS_DEBIAN_LIBC6_DIR. Else none, and the target says
+# why (SUMS_PACKAGE_REFUSAL).
+set(SUMS_RELEASE_KIND none)
+set(SUMS_PACKAGE_REFUSAL "")
+set(fetch_command "sh ${PROJECT_SOURCE_DIR}/packaging/fetch_debian_libc6.sh ${SUMS_DEBIAN_ARCHITECTURE} ${SUMS_DEBIAN_LIBC6_DIR}")
 if(SUMS_RELEASE_GENERATOR)
   set(SUMS_RELEASE_KIND archive)
 elseif(NOT CMAKE_CROSSCOMPILING)
   set(SUMS_RELEASE_KIND deb)
+elseif(SUMS_DEBIAN_PACKAGE_REFUSAL)
+  set(SUMS_PACKAGE_REFUSAL "${SUMS_DEBIAN_PACKAGE_REFUSAL}")
+elseif(NOT SUMS_DEBIAN_ARCHITECTURE)
+  set(SUMS_PACKAGE_REFUSAL "the toolchain file names no Debian architecture for ${CMAKE_SYSTEM_PROCESSOR}")
+elseif(NOT EXISTS ${SUMS_DEBIAN_LIBC6_DIR}/DEBIAN/shlibs)
+  set(SUMS_PACKAGE_REFUSAL "its dependency comes from Debian's libc6:${SUMS_DEBIAN_ARCHITECTURE}, not unpacked in ${SUMS_DEBIAN_LIBC6_DIR}: run `${fetch_command}` (as root, or where apt knows ${SUMS_DEBIAN_ARCHITECTURE}), then configure again")
 else()
-  set(SUMS_RELEASE_KIND none)
+  set(SUMS_RELEASE_KIND deb)
 endif()
 
 # An archive holds, under one top directory named as the file, what a user
@@ -107,12 +118,20 @@ else()
   # The components it takes, which make_deb.sh stages for CPack.
   set(CPACK_INSTALL_CMAKE_PROJECTS "")
   set(SUMS_DEB_COMPONENTS programs manual docs)
-  # The package's architecture is the build machine's, as dpkg names it.
-  set(SUMS_DEBIAN_ARCHITECTURE unknown)
-  find_program(SUMS_DPKG dpkg)
-  if(SUMS_DPKG AND SUMS_RELEASE_KIND STREQUAL "deb")
-    execute_process(COMMAND ${SUMS_DPKG} --print-architecture
-      OUTPUT_VARIABLE SUMS_DEBIAN_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  # The package's architecture is the cross toolchain's, or the build
+  # machine's, as dpkg names it. A cross build's dependency comes from the
+  # libraries of that architecture's unpacked libc6.
+  if(CMAKE_CROSSCOMPILING AND SUMS_RELEASE_KIND STREQUAL "deb")
+    file(GLOB_RECURSE libc ${SUMS_DEBIAN_LIBC6_DIR}/lib*/libc.so.6 ${SUMS_DEBIAN_LIBC6_DIR}/usr/lib*/libc.so.6)
+    list(TRANSFORM libc REPLACE "/libc\\.so\\.6$" "")
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${libc})
+  elseif(NOT CMAKE_CROSSCOMPILING)
+    set(SUMS_DEBIAN_ARCHITECTURE unknown)
+    find_program(SUMS_DPKG dpkg)
+    if(SUMS_DPKG)
+      execute_process(COMMAND ${SUMS_DPKG} --print-architecture
+        OUTPUT_VARIABLE SUMS_DEBIAN_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    endif()
   endif()
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${SUMS_DEBIAN_ARCHITECTURE})
   set(CPACK_DEBIAN_FILE_NAME ${PROJECT_NAME}_${PROJECT_VERSION}_${SUMS_DEBIAN_ARCHITECTURE}.deb)
@@ -139,11 +158,8 @@ file(REMOVE ${PROJECT_BINARY_DIR}/CPackConfig.cmake ${PROJECT_BINARY_DIR}/CPackS
 include(CPack)
 
 if(SUMS_RELEASE_KIND STREQUAL "none")
-  # dpkg-shlibdeps reads the build machine's own libraries, and CPack
-  # labels a package with the build machine's architecture.
   add_custom_target(package
-    COMMAND ${CMAKE_COMMAND} -E echo
-      "package: Debian packages are built natively, on the architecture they are for; this build is for ${CMAKE_SYSTEM_PROCESSOR}"
+    COMMAND ${CMAKE_COMMAND} -E echo "package: no package from this build: ${SUMS_PACKAGE_REFUSAL}"
     COMMAND ${CMAKE_COMMAND} -E false
     VERBATIM)
 else()
@@ -154,7 +170,8 @@ else()
       ${SUMS_PACKAGE_FILE} ${SUMS_ARCHIVE_TOP} ${SUMS_RELEASE_EPOCH} ${CMAKE_STRIP} ${SUMS_ARCHIVE_COMPONENTS})
   else()
     set(SUMS_PACKAGE_COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_deb.sh ${CMAKE_CPACK_COMMAND}
-      ${CPACK_OUTPUT_CONFIG_FILE} ${SUMS_RELEASE_EPOCH} ${PROJECT_BINARY_DIR} ${CMAKE_STRIP} ${SUMS_DEB_COMPONENTS})
+      ${CPACK_OUTPUT_CONFIG_FILE} ${SUMS_RELEASE_EPOCH} ${PROJECT_BINARY_DIR} ${CMAKE_STRIP}
+      ${SUMS_DEBIAN_ARCHITECTURE} ${SUMS_DEB_COMPONENTS})
   endif()
   add_custom_target(package
     COMMAND ${SUMS_PACKAGE_COMMAND}

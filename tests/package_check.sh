@@ -12,10 +12,11 @@
 #                                    programs that print, run under EMULATOR if
 #                                    given, what those in BUILD do, and with PAGES
 #                                    1, pages that render
-#   package_check.sh refused SOURCE WORKDIR [CMAKE_ARG...]
-#                                    in a cross build of SOURCE, configured in
-#                                    WORKDIR with the CMAKE_ARGs (its toolchain
-#                                    file), the package target stops, saying why,
+#   package_check.sh refused SOURCE WORKDIR REASON [CMAKE_ARG...]
+#                                    in a build of SOURCE that cannot make a
+#                                    package, configured in WORKDIR with the
+#                                    CMAKE_ARGs (its toolchain file), the package
+#                                    target stops, saying REASON (fixed text),
 #                                    and leaves no package
 #   package_check.sh altered DEB OUTPUT KIND [PROGRAM]
 #                                    makes OUTPUT, a copy of DEB with one fault
@@ -76,19 +77,19 @@ check_contents() {
 }
 
 check_refused() {
-    local source=$1 work=$2 out debs
-    shift 2
+    local source=$1 work=$2 reason=$3 out debs
+    shift 3
     rm -rf "$work"
     out=$(cmake -S "$source" -B "$work" -DBUILD_TESTING=OFF "$@" 2>&1) ||
         { echo "$out"; echo "could not configure $source in $work" >&2; return 1; }
     if out=$(cmake --build "$work" --target package 2>&1); then
         echo "$out"
-        echo "a cross build made a package" >&2
+        echo "the build made a package" >&2
         return 1
     fi
-    grep 'built natively' <<<"$out" || { echo "$out"; echo "the package target failed for another reason" >&2; return 1; }
+    grep -F -e "$reason" <<<"$out" || { echo "$out"; echo "the package target failed for another reason" >&2; return 1; }
     debs=$(find "$work" -maxdepth 1 -name '*.deb')
-    [ -z "$debs" ] || { echo "a cross build left a package: $debs" >&2; return 1; }
+    [ -z "$debs" ] || { echo "the build left a package: $debs" >&2; return 1; }
 }
 
 make_altered() {

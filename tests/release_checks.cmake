@@ -47,23 +47,24 @@ add_custom_target(package COMMAND \${CMAKE_COMMAND} -E false)
 file(WRITE ${checks}/leaves-package/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
 project(leaves_package NONE)
 add_custom_target(package COMMAND \${CMAKE_COMMAND} -E touch left.deb
-  COMMAND \${CMAKE_COMMAND} -E echo \"packages are built natively\" COMMAND \${CMAKE_COMMAND} -E false)
+  COMMAND \${CMAKE_COMMAND} -E echo \"package: no package from this build: a fake\" COMMAND \${CMAKE_COMMAND} -E false)
 ")
 foreach(case "another_failure|fails-otherwise|failed for another reason"
-    "a_package_left|leaves-package|a cross build left a package"
+    "a_package_left|leaves-package|the build left a package"
     "a_tree_that_does_not_configure|no-such-tree|could not configure")
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 name)
   list(GET fields 1 project)
   list(GET fields 2 pattern)
   add_rejects_test(package_check_rejects_${name} package "${pattern}"
-    bash ${here}/package_check.sh refused ${checks}/${project} ${checks}/${project}-build)
+    bash ${here}/package_check.sh refused ${checks}/${project} ${checks}/${project}-build "no package from this build")
 endforeach()
 
 if(SUMS_RELEASE_KIND STREQUAL "none")
-  # The rest describe the machine that builds, so only this applies here.
+  # This build makes no release file: its package target says why.
   add_building_test(package_refused_in_cross_build package
-    bash ${here}/package_check.sh refused ${PROJECT_SOURCE_DIR} ${checks}/refused ${platform_arguments})
+    bash ${here}/package_check.sh refused ${PROJECT_SOURCE_DIR} ${checks}/refused "${SUMS_PACKAGE_REFUSAL}"
+    ${platform_arguments})
   return()
 endif()
 
@@ -116,6 +117,30 @@ if(SUMS_RELEASE_KIND STREQUAL "archive")
   add_rejects_test(release_check_rejects_other_dates release "are not all ${day_before}"
     bash ${here}/release_files_check.sh mtimes ${day_before} ${SUMS_PACKAGE_FILE})
   set_tests_properties(release_check_rejects_other_dates PROPERTIES FIXTURES_REQUIRED package)
+  add_checksum_tests(package)
+  return()
+endif()
+
+if(CMAKE_CROSSCOMPILING)
+  # A Debian package for another architecture: lintian-clean, depending on
+  # that architecture's libc6 alone, with programs that run, unpacked, under
+  # the emulator; the same bytes from two copies of the tree; and without
+  # the unpacked libc6, a package target that says how to fetch it. The
+  # rest describe the machine that builds.
+  add_tool_test(package_lintian package lintian lintian
+    bash ${here}/package_check.sh lintian ${SUMS_PACKAGE_FILE} ${CMAKE_CXX_COMPILER_ID})
+  add_test(NAME package_depends COMMAND bash ${here}/package_check.sh depends ${SUMS_PACKAGE_FILE})
+  add_tool_test(package_contents package man man-db
+    bash ${here}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package 1
+    ${packaged_files} -- ${CMAKE_CROSSCOMPILING_EMULATOR})
+  set_tests_properties(package_lintian package_depends package_contents PROPERTIES LABELS package
+    FIXTURES_REQUIRED package)
+  add_building_test(package_refused_without_libc6 package
+    bash ${here}/package_check.sh refused ${PROJECT_SOURCE_DIR} ${checks}/refused "not unpacked in ${checks}/no-libc6"
+    ${platform_arguments} -DSUMS_DEBIAN_LIBC6_DIR=${checks}/no-libc6)
+  add_building_test(release_files_reproduce release
+    bash ${here}/release_files_check.sh reproduce ${PROJECT_SOURCE_DIR} ${checks}/release ${SUMS_RELEASE_EPOCH}
+    ${platform_arguments})
   add_checksum_tests(package)
   return()
 endif()
@@ -291,8 +316,8 @@ add_rejects_test(package_check_rejects_missing_files package "missing usr/bin/su
   ${packaged_files})
 # The cross build's check of the package target's refusal, in a build that makes one.
 add_building_test(package_check_rejects_a_package_made package
-  bash ${here}/rejects.sh "a cross build made a package" bash ${here}/package_check.sh refused
-  ${PROJECT_SOURCE_DIR} ${checks}/makes-package)
+  bash ${here}/rejects.sh "the build made a package" bash ${here}/package_check.sh refused
+  ${PROJECT_SOURCE_DIR} ${checks}/makes-package "no package from this build")
 set_tests_properties(package_lintian package_depends package_contents package_check_rejects_a_stray_file
   package_careless_made package_check_rejects_lintian_tags package_check_rejects_other_depends
   package_check_rejects_missing_files PROPERTIES LABELS package)

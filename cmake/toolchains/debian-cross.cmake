@@ -1,7 +1,7 @@
 # Shared by the toolchain files beside it, each of which names, for a Debian
 # architecture, its GNU triple, its CPU, the qemu-user program that runs it
-# (none where this machine runs it natively) and any further Debian packages
-# it needs. Debian's cross compilers, g++-<triple>, install their C library
+# (none where this machine runs it natively), any further Debian packages
+# it needs and, for its Debian package, dpkg's name of the architecture. Debian's cross compilers, g++-<triple>, install their C library
 # in /usr/<triple>.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${SUMS_CROSS_PROCESSOR})
@@ -23,4 +23,11 @@ endif()
 set(SUMS_PACKAGES g++-${SUMS_CROSS_TRIPLE} googletest ${SUMS_CROSS_PACKAGES})
 if(SUMS_CROSS_QEMU)
   list(APPEND SUMS_PACKAGES qemu-user)
+endif()
+
+# A Debian package's dependency is computed from that architecture's own
+# libc6, which packaging/fetch_debian_libc6.sh unpacks here, never
+# installed: beside the cross libc it would upgrade the machine's own.
+if(SUMS_DEBIAN_ARCHITECTURE AND NOT SUMS_DEBIAN_LIBC6_DIR)
+  set(SUMS_DEBIAN_LIBC6_DIR $ENV{HOME}/.cache/sums/libc6-${SUMS_DEBIAN_ARCHITECTURE})
 endif()
