@@ -141,7 +141,43 @@ endif()
 # tree read here.
 set(SUMS_SOURCE_ARCHIVE_PREFIX ${PROJECT_NAME}-${PROJECT_VERSION})
 set(SUMS_SOURCE_ARCHIVE ${PROJECT_BINARY_DIR}/${SUMS_SOURCE_ARCHIVE_PREFIX}.tar.gz)
-file(WRITE ${PROJECT_BINARY_DIR}/release-files.txt "${SUMS_PACKAGE_FILE}\n${SUMS_SOURCE_ARCHIVE}\n")
+# Beside the Debian package, a native x86-64 build makes an RPM package, the
+# same bytes whoever builds it: build time and file times from
+# SOURCE_DATE_EPOCH, a fixed build host, no build-id links, and none of the
+# directories other packages own.
+# rpmbuild (Debian's rpm) makes it; without it, the build says so and
+# makes the Debian package alone.
+set(SUMS_RPM_FILE "")
+set(SUMS_RPM_LACKING "")
+if(SUMS_RELEASE_KIND STREQUAL "deb" AND NOT CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+  find_program(SUMS_RPMBUILD rpmbuild)
+  if(NOT SUMS_RPMBUILD)
+    set(SUMS_RPM_LACKING "rpmbuild is not installed (Debian package rpm), so this build makes no RPM package")
+    message(STATUS "No RPM package: ${SUMS_RPM_LACKING}")
+  endif()
+endif()
+if(SUMS_RPMBUILD AND NOT SUMS_RPM_LACKING)
+  set(CPACK_RPM_PACKAGE_RELEASE 1)
+  set(CPACK_RPM_PACKAGE_ARCHITECTURE x86_64)
+  set(CPACK_RPM_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${CPACK_RPM_PACKAGE_RELEASE}.x86_64.rpm)
+  set(SUMS_RPM_FILE ${PROJECT_BINARY_DIR}/${CPACK_RPM_FILE_NAME})
+  set(CPACK_RPM_PACKAGE_SUMMARY "Estimate and count how likely three bytes sum past 300")
+  set(CPACK_RPM_PACKAGE_LICENSE MIT)
+  set(CPACK_RPM_PACKAGE_GROUP "Applications/Engineering")
+  set(CPACK_RPM_PACKAGE_URL "https://example.org/sums")
+  set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+  set(CPACK_PACKAGE_RELOCATABLE OFF)
+  set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
+  set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
+  set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${SUMS_MAINTAINER}
+%define _buildhost reproducible
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _build_id_links none")
+endif()
+string(REPLACE ";" "\n" release_files "${SUMS_PACKAGE_FILE};${SUMS_RPM_FILE};${SUMS_SOURCE_ARCHIVE}")
+string(REPLACE "\n\n" "\n" release_files "${release_files}")
+file(WRITE ${PROJECT_BINARY_DIR}/release-files.txt "${release_files}\n")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SUMS_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -173,8 +209,15 @@ else()
       ${CPACK_OUTPUT_CONFIG_FILE} ${SUMS_RELEASE_EPOCH} ${PROJECT_BINARY_DIR} ${CMAKE_STRIP}
       ${SUMS_DEBIAN_ARCHITECTURE} ${SUMS_DEB_COMPONENTS})
   endif()
+  set(rpm_command "")
+  if(SUMS_RPM_FILE)
+    set(SUMS_RPM_COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_rpm.sh ${CMAKE_CPACK_COMMAND}
+      ${CPACK_OUTPUT_CONFIG_FILE} ${SUMS_RELEASE_EPOCH} ${PROJECT_BINARY_DIR} ${CMAKE_STRIP} ${SUMS_DEB_COMPONENTS} licence)
+    set(rpm_command COMMAND ${SUMS_RPM_COMMAND})
+  endif()
   add_custom_target(package
     COMMAND ${SUMS_PACKAGE_COMMAND}
+    ${rpm_command}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     COMMENT "Making ${SUMS_PACKAGE_FILE}"
     VERBATIM)

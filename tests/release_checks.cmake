@@ -326,6 +326,33 @@ set_tests_properties(package_lintian package_depends package_contents package_ch
 set_tests_properties(package_check_rejects_lintian_tags package_check_rejects_other_depends
   package_check_rejects_missing_files PROPERTIES FIXTURES_REQUIRED careless_package)
 
+# The RPM package, beside the Debian one where the build makes it: rpmlint
+# with the project's configuration finds nothing, and installed into a
+# scratch root it holds the Debian package's files and the licence, works,
+# and goes again.
+if(SUMS_RPM_FILE)
+  add_building_test(package_rpm_made package ${SUMS_RPM_COMMAND})
+  set_tests_properties(package_rpm_made PROPERTIES FIXTURES_SETUP rpm_package WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+  set(rpm_config ${PROJECT_SOURCE_DIR}/packaging/rpmlint.toml)
+  add_tool_test(package_rpm_lint package rpmlint rpmlint bash ${here}/rpm_check.sh lint ${SUMS_RPM_FILE} ${rpm_config})
+  add_tool_test(package_rpm_installs package rpm rpm bash ${here}/rpm_check.sh installs ${SUMS_RPM_FILE}
+    ${checks}/rpm-root $<TARGET_FILE_DIR:sumsample> ${packaged_files} usr/share/doc/sums/LICENSE)
+  # The same package, against rpmlint's own configuration, which expects a
+  # signature, and a file that is no package.
+  add_tool_test(package_rpm_check_rejects_lint_findings package rpmlint rpmlint
+    bash ${here}/rejects.sh "E: no-signature" bash ${here}/rpm_check.sh lint ${SUMS_RPM_FILE} /dev/null)
+  add_tool_test(package_rpm_check_rejects_a_file_that_is_no_package package rpm rpm
+    bash ${here}/rejects.sh "could not install" bash ${here}/rpm_check.sh installs ${scratch}/not-a-program.txt
+    ${checks}/not-rpm-root $<TARGET_FILE_DIR:sumsample> ${packaged_files})
+  set_tests_properties(package_rpm_lint package_rpm_installs package_rpm_check_rejects_lint_findings
+    PROPERTIES FIXTURES_REQUIRED rpm_package)
+elseif(SUMS_RPM_LACKING)
+  foreach(check package_rpm_made package_rpm_lint package_rpm_installs package_rpm_check_rejects_lint_findings
+      package_rpm_check_rejects_a_file_that_is_no_package)
+    add_skipped_test(${check} package "${SUMS_RPM_LACKING}")
+  endforeach()
+endif()
+
 # The source archive, made by the command of its target.
 add_building_test(source_archive_made source ${SUMS_SOURCE_ARCHIVE_COMMAND})
 set_tests_properties(source_archive_made PROPERTIES FIXTURES_SETUP source_archive)

@@ -19,11 +19,11 @@ chown -R nobody:nogroup "$work/nobody"
 mapfile -t a < <(cd "$work" && umask 022 && bash root/sums/tests/release_files_check.sh build root/sums root/sums/out)
 mapfile -t b < <(cd "$work" && umask 002 && setpriv --reuid=nobody --regid=nogroup --clear-groups \
     env HOME="$work/nobody" bash nobody/sums/tests/release_files_check.sh build nobody/sums nobody/sums/out)
-if [ ${#a[@]} -ne 2 ] || [ ${#b[@]} -ne 2 ]; then
+if [ ${#a[@]} -lt 2 ] || [ ${#a[@]} -ne ${#b[@]} ]; then
     echo "a build made no release files" >&2
     exit 1
 fi
-for i in 0 1; do
+for i in "${!a[@]}"; do
     bash "$top/tests/same_bytes.sh" "${a[$i]}" "${b[$i]}"
 done
 echo "root and nobody made the same release files"

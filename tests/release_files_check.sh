@@ -9,7 +9,7 @@
 #                                       prints their paths
 #   release_files_check.sh mtimes [--at-most] EPOCH FILE...
 #                                       every time stamp in the FILEs (.deb,
-#                                       .tar.gz, .zip) is EPOCH, or with
+#                                       .rpm, .tar.gz, .zip) is EPOCH, or with
 #                                       --at-most none is later
 #   release_files_check.sh modes FILE...
 #                                       every FILE is mode 0644, as a download is
@@ -39,11 +39,14 @@ member_times() {
     case $1 in
     *.deb) dpkg-deb --fsys-tarfile "$1" | tar -tv --full-time --utc -f - | awk '{ print $4 " " $5 }' ;;
     *.tar.gz) tar -tvzf "$1" --full-time --utc | awk '{ print $4 " " $5 }' ;;
+    # The package's build time, and each file's.
+    *.rpm) rpm -qp --queryformat '%{BUILDTIME}\n[%{FILEMTIMES}\n]' "$1" 2>/dev/null |
+        while read -r seconds; do date -u -d "@$seconds" '+%F %T'; done ;;
     # zip keeps local times, which the archive's maker wrote in UTC.
     *.zip) TZ=UTC zipinfo -l -T "$1" | awk '$1 ~ /^[-d]/ { t = $8
         print substr(t, 1, 4) "-" substr(t, 5, 2) "-" substr(t, 7, 2) " " \
             substr(t, 10, 2) ":" substr(t, 12, 2) ":" substr(t, 14, 2) }' ;;
-    *) echo "$1: not a .deb, .tar.gz or .zip" >&2; return 1 ;;
+    *) echo "$1: not a .deb, .rpm, .tar.gz or .zip" >&2; return 1 ;;
     esac
 }
 
@@ -111,12 +114,13 @@ check_reproduce() {
         sleep 1
         mapfile -t b < <(release_files_of_copy "$source" "$work/$run-b/deeper/path/sums" "release files" 077 \
             C.UTF-8 NZST-12NZDT "$@")
-        if [ ${#a[@]} -ne 2 ] || [ ${#b[@]} -ne 2 ]; then
+        if [ ${#a[@]} -lt 2 ] || [ ${#a[@]} -ne ${#b[@]} ]; then
             echo "a build made no release files" >&2
             return 1
         fi
-        bash "$here/same_bytes.sh" "${a[0]}" "${b[0]}"
-        bash "$here/same_bytes.sh" "${a[1]}" "${b[1]}"
+        for i in "${!a[@]}"; do
+            bash "$here/same_bytes.sh" "${a[$i]}" "${b[$i]}"
+        done
         check_modes "${a[@]}" "${b[@]}"
         if [ "$run" = unset ]; then
             check_mtimes "$release_epoch" "${a[@]}"

@@ -18,5 +18,5 @@ fi
 cd "$work/sums"
 log=$work/reprotest.log
 reprotest "${variations[@]}" -c "cmake -S . -B rb -DBUILD_TESTING=OFF && cmake --build rb -j $(nproc) \
-    --target package package_source" . 'rb/*.deb rb/*.tar.gz' >"$log" 2>&1 || { cat "$log"; exit 1; }
+    --target package package_source" . 'rb/*.deb rb/*.rpm rb/*.tar.gz' >"$log" 2>&1 || { cat "$log"; exit 1; }
 echo "reprotest: the package and the source archive reproduce"
