@@ -90,6 +90,12 @@ if(SUMS_RELEASE_KIND STREQUAL "archive")
   # with programs that run as shipped (under the emulator, if any) and print
   # what the built ones do, and pages that render; the same bytes from two
   # copies of the tree, dated the release.
+  # Its programs run as shipped: a static archive's under the bare emulator,
+  # which finds no libraries where a user's would find none either.
+  set(archive_emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
+  if(SUMS_ARCHIVE_EMULATOR)
+    set(archive_emulator ${SUMS_ARCHIVE_EMULATOR})
+  endif()
   list(TRANSFORM archived_files PREPEND ${SUMS_ARCHIVE_TOP}/)
   set(pages 1)
   if(WIN32)
@@ -97,7 +103,7 @@ if(SUMS_RELEASE_KIND STREQUAL "archive")
   endif()
   add_tool_test(package_contents package man man-db
     bash ${here}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package ${pages}
-    ${archived_files} -- ${CMAKE_CROSSCOMPILING_EMULATOR})
+    ${archived_files} -- ${archive_emulator})
   # The same archive, checked against a list that lacks one of its files.
   set(all_but_licence ${archived_files})
   list(REMOVE_ITEM all_but_licence ${SUMS_ARCHIVE_TOP}/LICENSE)
@@ -559,6 +565,26 @@ append_preset(copy workflowPresets [=[{"name": "orphan", "steps": [{"type": "con
 file(WRITE ${checks}/presets/foreign-build.json "${copy}")
 add_rejects_test(lint_presets_rejects_a_foreign_build_step lint "runs the build preset gcc-release"
   ${CMAKE_COMMAND} -DPRESETS_FILE=${checks}/presets/foreign-build.json -P ${here}/presets_check.cmake)
+# Every platform of the presets is in the README's table, CONTRIBUTING.md's
+# list and a CI step's group; copies lacking one of each must fail it.
+add_test(NAME lint_platforms COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -P ${here}/platforms_check.cmake)
+set_tests_properties(lint_platforms PROPERTIES LABELS lint)
+file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
+file(READ ${PROJECT_SOURCE_DIR}/CONTRIBUTING.md contributing)
+string(REPLACE ", mipsel," "," readme_without_mipsel "${readme}")
+file(WRITE ${checks}/platforms/without-mipsel/README.md "${readme_without_mipsel}")
+string(REGEX REPLACE "\n\\| any Linux on aarch64 [^\n]*" "" readme_without_aarch64 "${readme}")
+file(WRITE ${checks}/platforms/without-aarch64/README.md "${readme_without_aarch64}")
+string(REPLACE "mipsel, mips64el)" "mips64el)" contributing_without_mipsel "${contributing}")
+file(WRITE ${checks}/platforms/without-mipsel/CONTRIBUTING.md "${contributing_without_mipsel}")
+string(REPLACE "\"cross-mipsel\"" "\"mipsel\"" presets_renamed "${presets}")
+file(WRITE ${checks}/platforms/renamed.json "${presets_renamed}")
+set(platforms_check ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR})
+add_rejects_table(lint CHECK ${platforms_check} AFTER -P ${here}/platforms_check.cmake CASES
+  "lint_platforms_rejects_a_table_without_an_architecture|table names no Debian mipsel|-DREADME=${checks}/platforms/without-mipsel/README.md"
+  "lint_platforms_rejects_a_table_without_an_archive|no archive for aarch64-linux-musl|-DREADME=${checks}/platforms/without-aarch64/README.md"
+  "lint_platforms_rejects_a_list_without_an_architecture|architectures lacks mipsel|-DCONTRIBUTING=${checks}/platforms/without-mipsel/CONTRIBUTING.md"
+  "lint_platforms_rejects_a_preset_no_step_takes|takes it only as cross-mipsel|-DPRESETS_FILE=${checks}/platforms/renamed.json")
 file(WRITE ${checks}/lint/unquoted.sh "#!/bin/sh\necho $1\n")
 add_tool_test(lint_shellcheck lint shellcheck shellcheck bash ${here}/lint.sh shellcheck ${PROJECT_SOURCE_DIR})
 add_tool_test(lint_shellcheck_rejects_a_finding lint shellcheck shellcheck

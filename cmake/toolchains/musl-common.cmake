@@ -12,6 +12,11 @@ set(SUMS_PROGRAMS_LINKAGE static-pie)
 # Debian ships it, for the C library linked into each.
 set(SUMS_RELEASE_GENERATOR TGZ)
 set(SUMS_NOTICE_PACKAGES musl-dev)
+# Where its programs run under qemu, the archive's run under qemu alone,
+# with no -L: static, they need nothing of the target's file system.
+if(SUMS_CROSS_QEMU)
+  set(SUMS_ARCHIVE_EMULATOR /usr/bin/${SUMS_CROSS_QEMU})
+endif()
 if(CMAKE_SCRIPT_MODE_FILE)
   # Read only for the packages it needs.
   return()
