@@ -62,7 +62,6 @@ endif()
 # of that platform downloads: the programs, their manual pages where the
 # platform reads them, README, LICENSE and the notices of what is linked
 # into the programs, copied from the Debian packages that supply it.
-set(SUMS_ARCHIVE_NOTICES "")
 if(SUMS_RELEASE_KIND STREQUAL "archive")
   # How to run and install what was unpacked, the changelog, and on
   # Windows, which reads no manual pages, the manuals as plain text.
@@ -88,7 +87,6 @@ if(SUMS_RELEASE_KIND STREQUAL "archive")
     configure_file(${notice} ${PROJECT_BINARY_DIR}/notices/${package}.copyright COPYONLY)
     install(FILES ${PROJECT_BINARY_DIR}/notices/${package}.copyright DESTINATION notices
       COMPONENT archive EXCLUDE_FROM_ALL)
-    list(APPEND SUMS_ARCHIVE_NOTICES notices/${package}.copyright)
   endforeach()
 endif()
 
