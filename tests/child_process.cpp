@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -50,9 +49,10 @@ bool open_pipe(int ends[2])
     return true;
 }
 
-// The child's own failures end it with these, never a return into the runner.
+// The child's own failures end it with these, as a shell's do: it could
+// not set up its descriptors, or could not start the program.
 constexpr int child_setup_failed = 126;
-constexpr int child_body_threw = 125;
+constexpr int child_exec_failed = 127;
 
 // In the child: make descriptor `fd` a copy of `source`.
 void copy_descriptor(int source, int fd)
@@ -93,17 +93,14 @@ void set_up_child_descriptors(output_target target, int out_write, int err_write
     copy_descriptor(err_write, STDERR_FILENO);
 }
 
-// Runs in the child and never returns: the child must not go on into the
-// test runner's own code, whatever body does.
-[[noreturn]] void run_child_body(const std::function<int()> &body, output_target target,
-                                 int out_write, int err_write)
+// Runs in the child and never returns into the test runner's own code:
+// only async-signal-safe calls, on what was built before the fork.
+[[noreturn]] void exec_in_child(char *const argv[], char *const envp[], output_target target,
+                                int out_write, int err_write)
 {
-    try {
-        set_up_child_descriptors(target, out_write, err_write);
-        _exit(body());
-    } catch (...) {
-        _exit(child_body_threw);
-    }
+    set_up_child_descriptors(target, out_write, err_write);
+    execve(argv[0], argv, envp);
+    _exit(child_exec_failed);
 }
 
 // Reads both pipes to their end without letting either fill up.
@@ -182,15 +179,16 @@ std::string with_newlines(const std::string &text)
     return text;
 }
 
-namespace
+child_result run_program(const std::string &path, const std::vector<std::string> &args,
+                         output_target target, const std::vector<std::string> *env)
 {
+    std::vector<std::string> argv_text{path};
+    argv_text.insert(argv_text.end(), args.begin(), args.end());
+    std::vector<char *> argv = null_terminated(argv_text);
+    std::vector<std::string> env_text = env != nullptr ? *env : std::vector<std::string>{};
+    std::vector<char *> envp = null_terminated(env_text);
+    char *const *const environment = env != nullptr ? envp.data() : environ;
 
-// Runs body in a child with standard input from the null device, standard
-// output sent to target and standard error captured. The child exits with
-// body's return value, or with 125 if body throws and 126 if its descriptors
-// cannot be set up; it never returns into the caller.
-child_result run_in_child(const std::function<int()> &body, output_target target)
-{
     int out_pipe[2];
     int err_pipe[2];
     if (!open_pipe(out_pipe)) {
@@ -208,7 +206,7 @@ child_result run_in_child(const std::function<int()> &body, output_target target
         fail("fork");
     }
     if (child == 0) {
-        run_child_body(body, target, out_pipe[1], err_pipe[1]);
+        exec_in_child(argv.data(), environment, target, out_pipe[1], err_pipe[1]);
     }
     close(out_pipe[1]);
     close(err_pipe[1]);
@@ -216,27 +214,6 @@ child_result run_in_child(const std::function<int()> &body, output_target target
     drain(out_pipe[0], err_pipe[0], result);
     collect_status(child, result);
     return result;
-}
-
-} // namespace
-
-child_result run_program(const std::string &path, const std::vector<std::string> &args,
-                         output_target target, const std::vector<std::string> *env)
-{
-    // Built before the fork: the child only calls execve.
-    std::vector<std::string> argv_text{path};
-    argv_text.insert(argv_text.end(), args.begin(), args.end());
-    std::vector<char *> argv = null_terminated(argv_text);
-    std::vector<std::string> env_text = env != nullptr ? *env : std::vector<std::string>{};
-    std::vector<char *> envp = null_terminated(env_text);
-    char **const environment = env != nullptr ? envp.data() : environ;
-
-    return run_in_child(
-        [&] {
-            execve(argv[0], argv.data(), environment);
-            return 127;
-        },
-        target);
 }
 
 child_result run_built_program(const std::string &path, const std::vector<std::string> &args,

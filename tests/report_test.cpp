@@ -41,6 +41,18 @@ child_result write_in_child(int cases, int valid, double probability,
     return run_built_program(WRITE_REPORT_DRIVER, args, target);
 }
 
+// Every case table names its cases by `what`: gtest prints a case, and
+// names its test, by it.
+template <typename Case> auto operator<<(std::ostream &os, const Case &c) -> decltype(os << c.what)
+{
+    return os << c.what;
+}
+
+template <typename Case> std::string case_name(const testing::TestParamInfo<Case> &info)
+{
+    return info.param.what;
+}
+
 struct report_case {
     const char *what;
     int cases;
@@ -49,14 +61,7 @@ struct report_case {
     const char *expected;
 };
 
-void PrintTo(const report_case &c, std::ostream *os)
-{
-    *os << c.what;
-}
-
-class report_layout : public testing::TestWithParam<report_case>
-{
-};
+using report_layout = testing::TestWithParam<report_case>;
 
 TEST_P(report_layout, is_exactly_three_lines)
 {
@@ -90,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Iterations: 10\nValid sums: 1\nProbability: 0.123456\n"},
         report_case{"rounds_the_double_not_a_float_up", 10, 7, 0.7292815,
                     "Iterations: 10\nValid sums: 7\nProbability: 0.729282\n"}),
-    [](const testing::TestParamInfo<report_case> &info) { return std::string(info.param.what); });
+    case_name<report_case>);
 
 struct failure_case {
     const char *what;
@@ -99,14 +104,7 @@ struct failure_case {
     int expected_errno;
 };
 
-void PrintTo(const failure_case &c, std::ostream *os)
-{
-    *os << c.what;
-}
-
-class report_failure : public testing::TestWithParam<failure_case>
-{
-};
+using report_failure = testing::TestWithParam<failure_case>;
 
 TEST_P(report_failure, is_reported_on_one_line_with_status_one)
 {
@@ -127,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         failure_case{"closed_output", output_target::closed, buffering::full, EBADF},
         failure_case{"full_disk_line_by_line", output_target::full_disk, buffering::line, ENOSPC},
         failure_case{"closed_output_line_by_line", output_target::closed, buffering::line, EBADF}),
-    [](const testing::TestParamInfo<failure_case> &info) { return std::string(info.param.what); });
+    case_name<failure_case>);
 
 struct scripted_case {
     const char *what;
@@ -140,14 +138,7 @@ struct scripted_case {
     const char *expected_out;
 };
 
-void PrintTo(const scripted_case &c, std::ostream *os)
-{
-    *os << c.what;
-}
-
-class report_on_scripted_output : public testing::TestWithParam<scripted_case>
-{
-};
+using report_on_scripted_output = testing::TestWithParam<scripted_case>;
 
 const char *const full_report = "Iterations: 3\nValid sums: 2\nProbability: 0.666667\n";
 
@@ -191,8 +182,6 @@ INSTANTIATE_TEST_SUITE_P(writer, report_on_scripted_output,
                              // Never "Success": a failure with no errno still has a reason.
                              scripted_case{"gives_a_reason_when_a_write_sets_no_errno",
                                            buffering::line, 1, 0, false, 1, EIO, ""}),
-                         [](const testing::TestParamInfo<scripted_case> &info) {
-                             return std::string(info.param.what);
-                         });
+                         case_name<scripted_case>);
 
 } // namespace
