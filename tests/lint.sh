@@ -8,17 +8,18 @@
 #   lint.sh shellcheck SOURCE [FILE...] shellcheck at its default severity, from
 #                                       SOURCE, over every tracked *.sh and every
 #                                       tracked file whose first line names sh or bash
+# The known-bad inputs under tests/fixtures are the checks' own, not linted.
 set -euo pipefail
 tool=$1 source=$2
 shift 2
 
 tracked_sources() {
-    git -C "$source" ls-files -z '*.cpp' '*.hpp' | (cd "$source" && xargs -0 realpath)
+    git -C "$source" ls-files -z -- '*.cpp' '*.hpp' ':!:tests/fixtures/' | (cd "$source" && xargs -0 realpath)
 }
 
 tracked_scripts() {
     local file
-    git -C "$source" ls-files | while read -r file; do
+    git -C "$source" ls-files -- ':!:tests/fixtures/' | while read -r file; do
         case $file in
         *.sh) echo "$file" ;;
         *) [[ "$(head -n 1 "$source/$file" 2>/dev/null)" =~ ^#!.*[/\ ](ba)?sh(\ |$) ]] && echo "$file" ;;

@@ -1,0 +1,64 @@
+# Builds of copies of the tree, each made as a user would make it: programs
+# the same bytes from two paths and with the other compiler, a configure
+# with no build type a Release build, a caller's fortification level kept.
+# Reads: here, fixtures, checks, c_library, platform_arguments.
+set(program_files $<TARGET_FILE_NAME:sumsample>,$<TARGET_FILE_NAME:sumcensus>)
+set(reproducible_types ${CMAKE_BUILD_TYPE} RelWithDebInfo)
+list(REMOVE_DUPLICATES reproducible_types)
+set(reproducible_check bash ${here}/reproducible_check.sh ${PROJECT_SOURCE_DIR})
+sums_test(NAME reproducible_programs LABELS reproducible SERIAL
+  COMMAND ${reproducible_check} ${checks}/reproducible ${CMAKE_CXX_COMPILER} ${program_files} ${reproducible_types}
+  -- ${platform_arguments})
+# And with the other compiler the build offers, as a build of its own would.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(other_compiler clang++ clang)
+else()
+  set(other_compiler g++ g++)
+endif()
+list(GET other_compiler 0 other_compiler_name)
+sums_test(NAME reproducible_programs_other_compiler LABELS reproducible SERIAL TOOL ${other_compiler}
+  COMMAND ${reproducible_check} ${checks}/reproducible-${other_compiler_name} ${other_compiler_name} ${program_files}
+  ${reproducible_types})
+sums_rejects_table(LABELS reproducible CHECK bash ${here}/same_bytes.sh $<TARGET_FILE:sumsample> CASES
+  "reproducible_check_rejects_different_programs|differ|$<TARGET_FILE:sumcensus>"
+  "same_bytes_rejects_an_empty_file|missing or empty|${fixtures}/no-such-file")
+# A random build ID makes every link differ; a compiler that is not there
+# builds nothing.
+sums_test(NAME reproducible_check_rejects_random_build_ids LABELS reproducible SERIAL REJECTS "differ"
+  COMMAND ${reproducible_check} ${checks}/random-ids ${CMAKE_CXX_COMPILER} $<TARGET_FILE_NAME:sumsample> Release
+  -- -DCMAKE_EXE_LINKER_FLAGS=-Wl,--build-id=uuid ${platform_arguments})
+sums_test(NAME reproducible_check_rejects_a_failed_build LABELS reproducible REJECTS "could not build"
+  COMMAND ${reproducible_check} ${checks}/no-compiler /nonexistent/c++ $<TARGET_FILE_NAME:sumsample> Release)
+
+# Apart from the flag logic: a configure with no build type is a Release
+# build, and so, with g++ on glibc, one whose printf is the fortified one.
+set(default_build_fortified 0)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND c_library STREQUAL "glibc")
+  set(default_build_fortified 1)
+endif()
+build_fact(fortified_default_build IF default_build_fortified BECAUSE
+  "this build's default build promises no fortified printf (only g++ on glibc fortifies it)")
+set(default_build_check bash ${here}/default_build_check.sh ${PROJECT_SOURCE_DIR})
+set(sampler_file $<TARGET_FILE_NAME:sumsample>)
+sums_test(NAME binary_default_build_is_release LABELS binary SERIAL
+  COMMAND ${default_build_check} ${checks}/default-build ${CMAKE_CXX_COMPILER} ${default_build_fortified}
+  ${sampler_file} ${CMAKE_NM} ${platform_arguments})
+sums_test(NAME default_build_check_rejects_a_debug_build LABELS binary SERIAL REJECTS "made a Debug build, not Release"
+  COMMAND ${default_build_check} ${checks}/debug-build ${CMAKE_CXX_COMPILER} ${default_build_fortified}
+  ${sampler_file} ${CMAKE_NM} -DCMAKE_BUILD_TYPE=Debug ${platform_arguments})
+sums_test(NAME default_build_check_rejects_a_plain_printf LABELS binary SERIAL NEEDS fortified_default_build
+  REJECTS "does not call __printf_chk"
+  COMMAND ${default_build_check} ${checks}/unhardened-build ${CMAKE_CXX_COMPILER} 1 ${sampler_file} ${CMAKE_NM}
+  -DSUMS_HARDEN=OFF ${platform_arguments})
+sums_test(NAME default_build_check_rejects_a_failed_build LABELS binary REJECTS "could not configure and build"
+  COMMAND ${default_build_check} ${checks}/no-compiler-build /nonexistent/c++ 0 ${sampler_file} ${CMAKE_NM})
+
+# A caller's fortification level, given in CPPFLAGS at the first configure,
+# is the programs' and the binary check's.
+set(fortify_level_check bash ${here}/fortify_level_check.sh ${PROJECT_SOURCE_DIR})
+sums_test(NAME binary_caller_fortify_level_is_kept LABELS binary SERIAL NEEDS fortify_level_3
+  COMMAND ${fortify_level_check} ${checks}/fortify-3 ${CMAKE_CXX_COMPILER} 3)
+sums_test(NAME fortify_level_check_rejects_another_level LABELS binary SERIAL NEEDS fortify_level_3
+  REJECTS "not -D_FORTIFY_SOURCE=3" COMMAND ${fortify_level_check} ${checks}/fortify-1 ${CMAKE_CXX_COMPILER} 3 1)
+sums_test(NAME fortify_level_check_rejects_a_failed_configure LABELS binary NEEDS fortify_level_3
+  REJECTS "could not configure" COMMAND ${fortify_level_check} ${checks}/fortify-none /nonexistent/c++ 3)

@@ -1,0 +1,95 @@
+# The linters: clang-tidy over the programs' and the benchmarks' sources as
+# their targets list them, cppcheck, clang-format and shellcheck over every
+# tracked source and script; the presets' and the platforms' guards. Each
+# also meets a file or a copy it must find fault with.
+# Reads: here, fixtures, checks.
+set(tidy_sources "")
+foreach(target report sumsample sumcensus floor floor_default_flags census_reference process_floor)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
+    list(APPEND tidy_sources ${source})
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES tidy_sources)
+set(lint bash ${here}/lint.sh)
+set(findings ${fixtures}/lint)
+sums_test(NAME lint_tidy LABELS lint TOOL clang-tidy clang-tidy
+  COMMAND ${lint} tidy ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${tidy_sources})
+sums_test(NAME lint_tidy_rejects_a_finding LABELS lint TOOL clang-tidy clang-tidy REJECTS "cppcoreguidelines-init-variables"
+  COMMAND ${lint} tidy ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${findings}/tidy_finding.cpp)
+sums_test(NAME lint_cppcheck LABELS lint TOOL cppcheck cppcheck COMMAND ${lint} cppcheck ${PROJECT_SOURCE_DIR})
+sums_test(NAME lint_cppcheck_rejects_a_finding LABELS lint TOOL cppcheck cppcheck REJECTS "arrayIndexOutOfBounds"
+  COMMAND ${lint} cppcheck ${PROJECT_SOURCE_DIR} ${findings}/cppcheck_finding.cpp)
+sums_test(NAME lint_format LABELS lint TOOL clang-format clang-format COMMAND ${lint} format ${PROJECT_SOURCE_DIR})
+sums_test(NAME lint_format_rejects_misformatting LABELS lint TOOL clang-format clang-format
+  REJECTS "clang-format-violations" COMMAND ${lint} format ${PROJECT_SOURCE_DIR} ${findings}/misformatted.cpp)
+sums_test(NAME lint_format_rejects_a_tree_without_sources LABELS lint REQUIRES fake_checkouts REJECTS "no files to check"
+  COMMAND ${lint} format ${checks}/fakes/ctest-passes)
+sums_test(NAME lint_shellcheck LABELS lint TOOL shellcheck shellcheck COMMAND ${lint} shellcheck ${PROJECT_SOURCE_DIR})
+sums_test(NAME lint_shellcheck_rejects_a_finding LABELS lint TOOL shellcheck shellcheck REJECTS "SC2086"
+  COMMAND ${lint} shellcheck ${PROJECT_SOURCE_DIR} ${findings}/unquoted.sh)
+# Over a whole checkout, a script is a script without .sh too.
+sums_test(NAME lint_shellcheck_rejects_a_finding_in_a_script_without_sh LABELS lint TOOL shellcheck shellcheck
+  REJECTS "^In run line 3:"
+  COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1\" && cp -R \"$2\"/. \"$1\" && bash \"$0\" \"$1\" >/dev/null && exec bash \"$3\" shellcheck \"$1\""
+  ${here}/make_checkout.sh ${checks}/lint/scripts ${findings}/scripts ${here}/lint.sh)
+
+# Every visible configure preset has its build, test and workflow presets,
+# and a workflow builds and tests with its own configure preset's: copies
+# of the presets lacking one, or with a foreign step, must fail it.
+set(presets_check ${CMAKE_COMMAND} -P ${here}/presets_check.cmake)
+sums_test(NAME lint_presets LABELS lint
+  COMMAND ${CMAKE_COMMAND} -DPRESETS_FILE=${PROJECT_SOURCE_DIR}/CMakePresets.json -P ${here}/presets_check.cmake)
+file(READ ${PROJECT_SOURCE_DIR}/CMakePresets.json presets)
+# Appends `entry` to the array `kind` of `json_var`.
+function(append_preset json_var kind entry)
+  string(JSON count LENGTH "${${json_var}}" ${kind})
+  string(JSON updated SET "${${json_var}}" ${kind} ${count} "${entry}")
+  set(${json_var} "${updated}" PARENT_SCOPE)
+endfunction()
+append_preset(presets configurePresets [=[{"name": "orphan", "inherits": "gcc"}]=])
+set(copies ${checks}/presets)
+foreach(lacking build test workflow)
+  set(copy "${presets}")
+  if(NOT lacking STREQUAL "build")
+    append_preset(copy buildPresets [=[{"name": "orphan", "configurePreset": "orphan"}]=])
+  endif()
+  if(NOT lacking STREQUAL "test")
+    append_preset(copy testPresets [=[{"name": "orphan", "configurePreset": "orphan"}]=])
+  endif()
+  file(WRITE ${copies}/without-${lacking}.json "${copy}")
+endforeach()
+set(copy "${presets}")
+append_preset(copy buildPresets [=[{"name": "orphan", "configurePreset": "orphan"}]=])
+append_preset(copy testPresets [=[{"name": "orphan", "configurePreset": "orphan"}]=])
+append_preset(copy workflowPresets [=[{"name": "orphan", "steps": [{"type": "configure", "name": "orphan"},
+  {"type": "build", "name": "gcc-release"}, {"type": "test", "name": "orphan"}]}]=])
+file(WRITE ${copies}/foreign-build.json "${copy}")
+sums_rejects_table(LABELS lint CHECK ${CMAKE_COMMAND} AFTER -P ${here}/presets_check.cmake CASES
+  "lint_presets_rejects_a_missing_build_preset|orphan has no build preset|-DPRESETS_FILE=${copies}/without-build.json"
+  "lint_presets_rejects_a_missing_test_preset|orphan has no test preset|-DPRESETS_FILE=${copies}/without-test.json"
+  "lint_presets_rejects_a_missing_workflow_preset|orphan has no workflow preset|-DPRESETS_FILE=${copies}/without-workflow.json"
+  "lint_presets_rejects_a_foreign_build_step|runs the build preset gcc-release|-DPRESETS_FILE=${copies}/foreign-build.json")
+
+# Every platform of the presets is in the README's table, CONTRIBUTING.md's
+# list and a CI step's group; copies lacking one of each must fail it.
+sums_test(NAME lint_platforms LABELS lint COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -P ${here}/platforms_check.cmake)
+file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
+file(READ ${PROJECT_SOURCE_DIR}/CONTRIBUTING.md contributing)
+set(copies ${checks}/platforms)
+string(REPLACE ", mipsel," "," readme_without_mipsel "${readme}")
+file(WRITE ${copies}/without-mipsel/README.md "${readme_without_mipsel}")
+string(REGEX REPLACE "\n\\| any Linux on aarch64 [^\n]*" "" readme_without_aarch64 "${readme}")
+file(WRITE ${copies}/without-aarch64/README.md "${readme_without_aarch64}")
+string(REPLACE "mipsel, mips64el)" "mips64el)" contributing_without_mipsel "${contributing}")
+file(WRITE ${copies}/without-mipsel/CONTRIBUTING.md "${contributing_without_mipsel}")
+file(READ ${PROJECT_SOURCE_DIR}/CMakePresets.json presets)
+string(REPLACE "\"cross-mipsel\"" "\"mipsel\"" presets_renamed "${presets}")
+file(WRITE ${copies}/renamed.json "${presets_renamed}")
+sums_rejects_table(LABELS lint CHECK ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} AFTER -P ${here}/platforms_check.cmake CASES
+  "lint_platforms_rejects_a_table_without_an_architecture|table names no Debian mipsel|-DREADME=${copies}/without-mipsel/README.md"
+  "lint_platforms_rejects_a_table_without_an_archive|no archive for aarch64-linux-musl|-DREADME=${copies}/without-aarch64/README.md"
+  "lint_platforms_rejects_a_list_without_an_architecture|architectures lacks mipsel|-DCONTRIBUTING=${copies}/without-mipsel/CONTRIBUTING.md"
+  "lint_platforms_rejects_a_preset_no_step_takes|takes it only as cross-mipsel|-DPRESETS_FILE=${copies}/renamed.json")

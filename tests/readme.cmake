@@ -1,0 +1,99 @@
+# The README: both blocks work as they stand, the output it shows is what
+# they print, its platform table shows every recorded report; and the
+# README check fails on small checkouts with one fault each.
+# Reads: here, fixtures, checks.
+set(readme_check bash ${here}/readme_check.sh)
+file(WRITE ${checks}/reports/sumsample.txt "${SUMS_REPORT_sumsample_glibc}")
+file(WRITE ${checks}/reports/sumcensus.txt "${SUMS_REPORT_sumcensus}")
+sums_test(NAME readme_blocks LABELS readme SERIAL NEEDS readme_figures
+  COMMAND ${readme_check} blocks ${PROJECT_SOURCE_DIR} ${checks}/readme)
+sums_test(NAME readme_without_googletest LABELS readme SERIAL NEEDS readme_figures
+  COMMAND ${readme_check} without-googletest ${PROJECT_SOURCE_DIR} ${checks}/no-googletest
+  ${checks}/reports/sumsample.txt ${checks}/reports/sumcensus.txt)
+file(WRITE ${checks}/other-output.txt "${SUMS_REPORT_sumcensus}${SUMS_REPORT_sumcensus}")
+sums_test(NAME readme_check_rejects_other_output LABELS readme REJECTS "shows output that its first block does not print"
+  COMMAND ${readme_check} shown ${PROJECT_SOURCE_DIR}/README.md ${checks}/other-output.txt)
+
+# The sampler's figures in the platform table, against those recorded
+# beside the census's: a README with figures of its own, and a report that
+# it does not show, must fail it.
+get_cmake_property(variables VARIABLES)
+set(sampler_reports "")
+foreach(variable IN LISTS variables)
+  if(variable MATCHES "^SUMS_REPORT_sumsample_(.+)$")
+    file(WRITE ${checks}/reports/sampler-${CMAKE_MATCH_1}.txt "${${variable}}")
+    list(APPEND sampler_reports ${checks}/reports/sampler-${CMAKE_MATCH_1}.txt)
+  endif()
+endforeach()
+file(WRITE ${checks}/reports/unshown.txt "Iterations: 15000000\nValid sums: 10000000\nProbability: 0.666667\n")
+file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
+string(REPLACE "## Platforms\n" "## Platforms\n\n| a platform of its own | - | - | 10000001, 0.666667 |\n" readme "${readme}")
+file(WRITE ${checks}/other-figures/README.md "${readme}")
+sums_test(NAME readme_platform_figures LABELS readme
+  COMMAND ${readme_check} figures ${PROJECT_SOURCE_DIR}/README.md ${sampler_reports})
+list(JOIN sampler_reports "," reports)
+sums_rejects_table(LABELS readme CHECK ${readme_check} figures CASES
+  "readme_check_rejects_figures_of_its_own|10000001, 0.666667, which no recorded report has|${checks}/other-figures/README.md,${reports}"
+  "readme_check_rejects_a_readme_without_figures|has no figures in its platform table|${fixtures}/checkout-without-blocks/README.md,${reports}"
+  "readme_check_rejects_a_report_not_shown|10000000, 0.666667 .* is not in the README|${PROJECT_SOURCE_DIR}/README.md,${reports},${checks}/reports/unshown.txt")
+
+# Small checkouts with one fault each, for the checks that copy a tree,
+# from one template: a README with two blocks, the output block 1 prints
+# ("shown") and an install block, and a project with one test.
+set(fakes ${checks}/fakes)
+set(builds "cmake -S . -B build && cmake --build build && echo shown")
+foreach(checkout
+    "ctest-passes|${builds}|echo two|true"
+    "ctest-fails|${builds}|echo two|false"
+    "block2-passes|${builds}|echo fine|true"
+    "block2-fails|${builds}|false|true"
+    "block1-fails|false|echo two|true"
+    # Its block 2 installs elsewhere, which rewrites the manifest the uninstall reads.
+    "reinstalls|${builds}|cmake --install build --prefix \"$PWD/elsewhere\"|true"
+    "installs-nothing|${builds}|echo two|true"
+    "no-install-block|${builds}|echo two|true")
+  string(REPLACE "|" ";" fields "${checkout}")
+  list(GET fields 0 NAME)
+  list(GET fields 1 BLOCK1)
+  list(GET fields 2 BLOCK2)
+  list(GET fields 3 TEST_COMMAND)
+  configure_file(${fixtures}/checkout/README.md.in ${fakes}/${NAME}/README.md @ONLY)
+  configure_file(${fixtures}/checkout/CMakeLists.txt.in ${fakes}/${NAME}/CMakeLists.txt @ONLY)
+endforeach()
+# One whose project installs nothing, one whose README has no install
+# block, and one with no blocks at all.
+configure_file(${fixtures}/checkout-installs-nothing/CMakeLists.txt ${fakes}/installs-nothing/CMakeLists.txt COPYONLY)
+configure_file(${fixtures}/checkout-without-install-block/README.md ${fakes}/no-install-block/README.md COPYONLY)
+configure_file(${fixtures}/checkout-without-blocks/README.md ${fakes}/no-blocks/README.md COPYONLY)
+set(checkouts ctest-passes ctest-fails block2-passes block2-fails reinstalls installs-nothing no-install-block)
+list(TRANSFORM checkouts PREPEND ${fakes}/)
+sums_test(NAME fake_checkouts_made LABELS readme SETUP fake_checkouts COMMAND bash ${here}/make_checkout.sh ${checkouts})
+file(WRITE ${fakes}/shown.txt "shown\n")
+file(WRITE ${fakes}/other.txt "other\n")
+sums_test(NAME readme_check_rejects_a_failing_block LABELS readme REQUIRES fake_checkouts
+  WORKING_DIRECTORY ${fakes}/block1-fails REJECTS "block 1 failed with status 1"
+  COMMAND ${readme_check} run 1 ${fakes}/out.txt)
+sums_rejects_table(LABELS readme REQUIRES fake_checkouts WORKING_DIRECTORY ${fakes}/no-blocks CHECK ${readme_check} CASES
+  "readme_check_rejects_a_readme_without_blocks|README.md has no block 1|run,1,${fakes}/out.txt"
+  "readme_check_rejects_a_readme_that_shows_nothing|shows no output|shown,${fakes}/no-blocks/README.md,${fakes}/shown.txt")
+sums_rejects_table(LABELS readme REQUIRES fake_checkouts WORKING_DIRECTORY ${fakes} CHECK ${readme_check} CASES
+  "readme_check_rejects_tests_that_run_when_off|ctest passed in a build configured without tests|blocks,${fakes}/ctest-passes,${fakes}/ctest-passes-copy"
+  "readme_check_rejects_a_suite_that_undoes_the_uninstall|the README's uninstall left|blocks,${fakes}/reinstalls,${fakes}/reinstalls-copy"
+  "readme_check_rejects_an_install_that_installs_nothing|the README's install command installed nothing|blocks,${fakes}/installs-nothing,${fakes}/installs-nothing-copy"
+  "readme_check_rejects_a_readme_without_an_install_block|has no install block|blocks,${fakes}/no-install-block,${fakes}/no-install-block-copy"
+  "readme_check_rejects_tests_that_fail_otherwise|ctest failed for another reason|blocks,${fakes}/ctest-fails,${fakes}/ctest-fails-copy"
+  "readme_check_rejects_other_reports|block 1 did not end with both reports|without-googletest,${fakes}/block2-passes,${fakes}/other-copy,${fakes}/other.txt"
+  "readme_check_rejects_tests_that_need_no_googletest|block 2 passed without GoogleTest|without-googletest,${fakes}/block2-passes,${fakes}/passes-copy,${fakes}/shown.txt"
+  "readme_check_rejects_a_failure_naming_no_package|block 2 failed, naming no libgtest-dev|without-googletest,${fakes}/block2-fails,${fakes}/fails-copy,${fakes}/shown.txt")
+
+# Copies of a checkout are of the tree as it stands: an uncommitted edit
+# and a new file go with it; a tree outside git is refused. (git looks no
+# further up than the fakes, whatever checkout holds the build.)
+set(edited ${fakes}/edited)
+sums_test(NAME copy_tree_takes_edits_and_new_files LABELS readme REQUIRES fake_checkouts
+  COMMAND bash -c "rm -rf \"$1\" \"$1-copy\" && cp -R \"$2\" \"$1\" && echo edited >>\"$1/README.md\" &&
+    echo new >\"$1/new.txt\" && bash \"$0\" \"$1\" \"$1-copy\" && tail -n 1 \"$1-copy/README.md\" | grep -q -x edited &&
+    grep -q -x new \"$1-copy/new.txt\" && git -C \"$1-copy\" status --short | grep -q 'new.txt'"
+  ${here}/copy_tree.sh ${edited} ${fakes}/ctest-passes)
+sums_test(NAME copy_tree_rejects_a_tree_outside_git LABELS readme REJECTS "is not a git checkout"
+  COMMAND env GIT_CEILING_DIRECTORIES=${fakes} bash ${here}/copy_tree.sh ${fakes}/no-blocks ${fakes}/no-blocks-copy)

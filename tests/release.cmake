@@ -1,0 +1,92 @@
+# The checks that make the release files or build copies of the tree, as it
+# stands: uncommitted changes included. They are slow, so a build has them
+# only with SUMS_RELEASE_CHECKS on. Those that build use every core and run
+# alone.
+# Reads: here, scratch, fixtures, and for the release files' contents
+# packaged_files, installed_files, archived_files.
+set(checks ${scratch}/release-checks)
+
+# The copies these checks build are for this build's platform: its
+# toolchain file, as a path in the tree. No check configures or builds in
+# this build directory, whose cache and programs stay as they are.
+set(platform_arguments "")
+if(CMAKE_TOOLCHAIN_FILE)
+  file(RELATIVE_PATH toolchain ${PROJECT_SOURCE_DIR} ${CMAKE_TOOLCHAIN_FILE})
+  set(platform_arguments -DCMAKE_TOOLCHAIN_FILE=${toolchain})
+endif()
+
+# The checksum list needs a release file to list. Gathering builds' release
+# files into one place takes a file that two builds made once, and fails on
+# one that they made with other bytes.
+sums_test(NAME checksums_rejects_a_build_without_release_files LABELS release REJECTS "holds none of the release files"
+  COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_checksums.sh ${checks} no-such-package.deb)
+foreach(build one same other)
+  set(bytes "a release file\n")
+  if(build STREQUAL "other")
+    set(bytes "another release file\n")
+  endif()
+  file(WRITE ${checks}/gather/${build}/sums-0.tar.gz "${bytes}")
+  file(WRITE ${checks}/gather/${build}/release-files.txt "${checks}/gather/${build}/sums-0.tar.gz\n")
+endforeach()
+set(gather sh ${PROJECT_SOURCE_DIR}/packaging/gather_release_files.sh)
+sums_test(NAME gather_takes_a_file_two_builds_made_alike LABELS release
+  COMMAND ${gather} ${checks}/gathered ${checks}/gather/one ${checks}/gather/same)
+sums_test(NAME gather_rejects_a_file_two_builds_made_otherwise LABELS release
+  REJECTS "two builds made sums-0.tar.gz, with other bytes"
+  COMMAND ${gather} ${checks}/gathered-other ${checks}/gather/one ${checks}/gather/other)
+
+# The refusal check fails on a package target that fails for another reason
+# and on one that leaves a package behind, in builds made for that.
+set(targets ${fixtures}/package-target)
+sums_rejects_table(LABELS package CHECK bash ${here}/package_check.sh refused AFTER "no package from this build" CASES
+  "package_check_rejects_another_failure|failed for another reason|${targets}/fails-otherwise,${checks}/fails-otherwise-build"
+  "package_check_rejects_a_package_left|the build left a package|${targets}/leaves-package,${checks}/leaves-package-build"
+  "package_check_rejects_a_tree_that_does_not_configure|could not configure|${targets}/no-such-tree,${checks}/no-such-tree-build")
+
+# SHA256SUMS over the release files that the fixtures `made` made, checked
+# where they are downloaded, and failing there on a tampered file.
+function(add_checksum_tests made)
+  sums_test(NAME checksums_made LABELS release SETUP checksums REQUIRES ${made} COMMAND ${SUMS_CHECKSUMS_COMMAND})
+  sums_test(NAME checksums_check_where_downloaded LABELS release REQUIRES checksums
+    COMMAND bash ${here}/checksums_check.sh ${PROJECT_BINARY_DIR} ${checks}/download)
+  sums_test(NAME checksums_check_rejects_a_tampered_file LABELS release REQUIRES checksums REJECTS "FAILED"
+    COMMAND bash ${here}/checksums_check.sh ${PROJECT_BINARY_DIR} ${checks}/download-tampered tampered)
+endfunction()
+
+# The release file, made by the command of its target.
+function(add_package_made)
+  sums_test(NAME package_made LABELS package SETUP package SERIAL WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    COMMAND ${SUMS_PACKAGE_COMMAND})
+endfunction()
+
+# The same bytes from two copies of the tree; and the dates of the FILES
+# that the fixtures REQUIRES make checked against a day they are not.
+math(EXPR day_before "${SUMS_RELEASE_EPOCH} - 86400")
+function(add_reproduce_tests)
+  cmake_parse_arguments(PARSE_ARGV 0 dated "" "" "FILES;REQUIRES")
+  sums_test(NAME release_files_reproduce LABELS release SERIAL
+    COMMAND bash ${here}/release_files_check.sh reproduce ${PROJECT_SOURCE_DIR} ${checks}/release ${SUMS_RELEASE_EPOCH}
+    ${platform_arguments})
+  if(dated_FILES)
+    sums_test(NAME release_check_rejects_other_dates LABELS release REQUIRES ${dated_REQUIRES}
+      REJECTS "are not all ${day_before}" COMMAND bash ${here}/release_files_check.sh mtimes ${day_before} ${dated_FILES})
+  endif()
+endfunction()
+
+# What this build releases, and so which checks it has:
+#   refused  a cross build for an architecture whose libc6 Debian's archive
+#            lacks (riscv64): its package target says why it makes none
+#   archive  the platform's .tar.gz or .zip (musl, Windows)
+#   debian   a .deb for another Debian architecture, from a cross build
+#   native   this machine's .deb and .rpm and the source archive, and the
+#            checks of the tree itself: README, builds of copies, lint
+if(SUMS_RELEASE_KIND STREQUAL "none")
+  set(release_shape refused)
+elseif(SUMS_RELEASE_KIND STREQUAL "archive")
+  set(release_shape archive)
+elseif(CMAKE_CROSSCOMPILING)
+  set(release_shape debian)
+else()
+  set(release_shape native)
+endif()
+include(release_${release_shape}.cmake)

@@ -1,0 +1,131 @@
+# One way to register a test, with every property where it is registered:
+#
+#   sums_test(NAME name LABELS label... COMMAND word...
+#     [REJECTS pattern]     the command is a check run on a known-bad input:
+#                           it must fail, printing a line matching pattern
+#     [TOOL tool package]   run where the tool is, skipped where neither it
+#                           nor its Debian package is installed
+#     [NEEDS fact...]       skipped, with the reason, in a build that lacks
+#                           one of these facts (see build_fact)
+#     [SETUP fixture...] [REQUIRES fixture...] [CLEANUP fixture...]
+#     [SERIAL]              it builds with every core, so runs alone
+#     [WORKING_DIRECTORY dir])
+#
+# A command is a CMake list: a script given with bash -c takes no
+# semicolons, but newlines. A command that exits with 77 has skipped, and says why. Every test needs
+# the suite's record of the build it runs in, but the record's own.
+
+# build_fact(fact IF condition... BECAUSE reason): whether this build has
+# `fact`, and why not where it lacks it.
+function(build_fact fact)
+  cmake_parse_arguments(PARSE_ARGV 1 build "" "BECAUSE" "IF")
+  if(NOT build_BECAUSE)
+    message(FATAL_ERROR "build_fact(${fact}): says no reason, BECAUSE, for a build that lacks it")
+  endif()
+  if(${build_IF})
+    set(lacking "")
+  else()
+    set(lacking "${build_BECAUSE}")
+  endif()
+  set_property(GLOBAL PROPERTY sums_fact_${fact} "${lacking}")
+  set_property(GLOBAL APPEND PROPERTY sums_facts ${fact})
+endfunction()
+
+# The reason this build lacks the first of `facts` that it lacks, or
+# nothing where it has them all.
+function(lacking_fact facts out_var)
+  get_property(known GLOBAL PROPERTY sums_facts)
+  foreach(fact IN LISTS facts)
+    if(NOT fact IN_LIST known)
+      message(FATAL_ERROR "no build fact named ${fact}; build_fact declares them")
+    endif()
+    get_property(lacking GLOBAL PROPERTY sums_fact_${fact})
+    if(lacking)
+      set(${out_var} "${lacking}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out_var} "" PARENT_SCOPE)
+endfunction()
+
+# The keywords of sums_test, for it and the table helper.
+macro(sums_test_keywords)
+  set(sums_test_options SERIAL)
+  set(sums_test_values NAME REJECTS WORKING_DIRECTORY)
+  set(sums_test_lists LABELS COMMAND TOOL NEEDS SETUP REQUIRES CLEANUP)
+endmacro()
+
+function(sums_test)
+  sums_test_keywords()
+  cmake_parse_arguments(PARSE_ARGV 0 test "${sums_test_options}" "${sums_test_values}" "${sums_test_lists}")
+  if(test_UNPARSED_ARGUMENTS OR NOT test_NAME OR NOT test_LABELS OR NOT test_COMMAND)
+    message(FATAL_ERROR "sums_test(${ARGV}): needs NAME, LABELS and COMMAND, and takes no other words")
+  endif()
+  set(command ${test_COMMAND})
+  if(DEFINED test_REJECTS)
+    set(command bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/rejects.sh "${test_REJECTS}" ${command})
+  endif()
+  if(test_TOOL)
+    set(command bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/require_tool.sh ${test_TOOL} ${command})
+  endif()
+  lacking_fact("${test_NEEDS}" lacking)
+  if(lacking)
+    set(command echo "skipped: ${lacking}")
+  endif()
+  add_test(NAME ${test_NAME} COMMAND ${command})
+
+  set(requires ${test_REQUIRES})
+  if(NOT test_NAME MATCHES "^build_(recorded|untouched)")
+    list(APPEND requires build_state)
+  endif()
+  set_property(TEST ${test_NAME} PROPERTY LABELS ${test_LABELS})
+  set_property(TEST ${test_NAME} PROPERTY SKIP_RETURN_CODE 77)
+  set_property(TEST ${test_NAME} PROPERTY FIXTURES_REQUIRED ${requires})
+  if(lacking)
+    set_property(TEST ${test_NAME} PROPERTY SKIP_REGULAR_EXPRESSION "^skipped: ")
+  endif()
+  set_property(TEST ${test_NAME} PROPERTY FIXTURES_SETUP ${test_SETUP})
+  set_property(TEST ${test_NAME} PROPERTY FIXTURES_CLEANUP ${test_CLEANUP})
+  if(test_SERIAL)
+    set_property(TEST ${test_NAME} PROPERTY RUN_SERIAL TRUE)
+  endif()
+  if(test_WORKING_DIRECTORY)
+    set_property(TEST ${test_NAME} PROPERTY WORKING_DIRECTORY ${test_WORKING_DIRECTORY})
+  endif()
+endfunction()
+
+# A table of known-bad inputs for one check, each run as CHECK, the case's
+# arguments, AFTER:
+#   sums_rejects_table(LABELS label... CHECK word... [AFTER word...]
+#     [any option of sums_test but NAME, COMMAND and REJECTS, for every case]
+#     CASES "NAME|PATTERN|ARGUMENT,ARGUMENT..."...)
+# a case being its test's name, the line the check must print on it, and
+# its arguments.
+function(sums_rejects_table)
+  sums_test_keywords()
+  cmake_parse_arguments(PARSE_ARGV 0 table "${sums_test_options}" "${sums_test_values}"
+    "${sums_test_lists};CHECK;AFTER;CASES")
+  set(shared "")
+  foreach(option IN LISTS sums_test_options)
+    if(table_${option})
+      list(APPEND shared ${option})
+    endif()
+  endforeach()
+  foreach(keyword WORKING_DIRECTORY LABELS TOOL NEEDS SETUP REQUIRES CLEANUP)
+    if(DEFINED table_${keyword})
+      list(APPEND shared ${keyword} ${table_${keyword}})
+    endif()
+  endforeach()
+  foreach(case IN LISTS table_CASES)
+    string(REPLACE "|" ";" fields "${case}")
+    list(LENGTH fields count)
+    if(count LESS 2)
+      message(FATAL_ERROR "a known-bad case is NAME|PATTERN|ARGUMENTS, not \"${case}\"")
+    endif()
+    list(GET fields 0 name)
+    list(GET fields 1 pattern)
+    list(SUBLIST fields 2 -1 arguments)
+    string(REPLACE "," ";" arguments "${arguments}")
+    sums_test(NAME ${name} ${shared} REJECTS "${pattern}" COMMAND ${table_CHECK} ${arguments} ${table_AFTER})
+  endforeach()
+endfunction()
