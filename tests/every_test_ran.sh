@@ -5,6 +5,9 @@
 #                                       ctest run in BUILD ran
 #   every_test_ran.sh check BUILD...    fails naming each test of each BUILD
 #                                       that no recorded run ran
+#   every_test_ran.sh tools BUILD       fails naming each test of the last
+#                                       ctest run in BUILD that skipped for
+#                                       want of a tool, and its package
 set -euo pipefail
 mode=$1
 shift
@@ -38,8 +41,23 @@ check() {
     return "$failed"
 }
 
+# A check that needs a tool says, as it skips, which package has it.
+tools() {
+    local build=$1 log=$1/Testing/Temporary/LastTest.log lacking
+    [ -s "$log" ] || { echo "$build: ctest has run nothing here" >&2; return 1; }
+    lacking=$(awk '/^[0-9]+\/[0-9]+ Testing: / { test = $3 }
+        /^skipped: .* is not installed \(Debian package .*\)$/ { print "    " test ": " substr($0, 10) }' "$log")
+    if [ -n "$lacking" ]; then
+        echo "$build: tests skipped for want of a tool that this run should have installed:" >&2
+        echo "$lacking" >&2
+        return 1
+    fi
+    echo "$build: no test skipped for want of a tool"
+}
+
 case $mode in
 record) record "$@" ;;
 check) check "$@" ;;
+tools) tools "$@" ;;
 *) echo "every_test_ran.sh: no mode $mode" >&2; exit 2 ;;
 esac

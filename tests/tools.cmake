@@ -29,7 +29,7 @@ sums_test(NAME tool_present_runs_its_check LABELS tools
 sums_test(NAME tool_absent_skips_its_check LABELS tools
   COMMAND bash -c "out=$(bash \"$0\" sums-no-such-tool sums-no-such-package true)
     status=$?
-    echo \"$out\"
+    echo \"it said: $out\"
     [ $status -eq 77 ] && [ \"$out\" = 'skipped: sums-no-such-tool is not installed (Debian package sums-no-such-package)' ]"
     ${here}/require_tool.sh)
 sums_test(NAME tool_installed_but_not_found_fails LABELS tools
@@ -51,3 +51,33 @@ sums_test(NAME build_untouched_rejects_a_change_to_a_later_file LABELS tools
     exec bash \"$0\" compare \"$1\" \"$1.state\"" ${here}/build_untouched.sh ${scratch}/changed-later)
 sums_test(NAME build_untouched_rejects_no_record LABELS tools REJECTS "no record in"
   COMMAND bash ${here}/build_untouched.sh compare ${changed} ${scratch}/no-such-state.txt)
+
+# The check that no test of a CI run skipped for want of a tool: it passes
+# a run where none did, and fails naming the test and the package where
+# one did.
+sums_test(NAME every_test_tools_check_passes_a_run_without_tool_skips LABELS tools REQUIRES two_tests
+  COMMAND bash ${here}/every_test_ran.sh tools ${scratch}/two-tests-build)
+sums_test(NAME every_test_tools_check_rejects_a_test_skipped_for_a_tool LABELS tools
+  REJECTS "needs_a_tool: sums-no-such-tool is not installed"
+  COMMAND bash -c "rm -rf \"$1\" && cmake -S \"$2\" -B \"$1\" -DSKIP_FOR_A_TOOL=ON >/dev/null &&
+    ctest --test-dir \"$1\" >/dev/null && exec bash \"$0\" tools \"$1\""
+  ${here}/every_test_ran.sh ${scratch}/tool-skip-build ${fixtures}/ci)
+
+# CI itself, in a copy of a small project with a table of steps of its own:
+# it passes steps and workflows that pass, and fails, naming the step, on a
+# step that fails, a workflow whose test fails, and a test that skipped for
+# want of a tool the step should have installed. It installs what is
+# missing with Debian's tools, so it needs them.
+set(ci_copy ${scratch}/ci)
+sums_test(NAME ci_copy_made LABELS tools SETUP ci_copy
+  COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1/.ci\" \"$1/cmake\" \"$1/tests\" \"$1/bench\" && cp -R \"$2\"/. \"$1\" &&
+    cp \"$0/.ci/run\" \"$1/.ci/\" && cp \"$0/cmake/workflow_steps.cmake\" \"$1/cmake/\" &&
+    cp \"$0/tests/every_test_ran.sh\" \"$1/tests/\" && cp \"$0/bench/common.sh\" \"$1/bench/\""
+  ${PROJECT_SOURCE_DIR} ${ci_copy} ${fixtures}/ci)
+set(ci_run env SUMS_CI_STEPS=${ci_copy}/steps.txt bash ${ci_copy}/.ci/run)
+sums_test(NAME ci_run_passes_steps_that_pass LABELS tools REQUIRES ci_copy TOOL dpkg-query dpkg
+  COMMAND ${ci_run} passes workflow-passes)
+sums_rejects_table(LABELS tools REQUIRES ci_copy TOOL dpkg-query dpkg CHECK ${ci_run} CASES
+  "ci_run_rejects_a_failing_step|=== fails: failed \\(status 1\\)|passes,fails,after"
+  "ci_run_rejects_a_failing_workflow|=== workflow-fails: failed|workflow-fails"
+  "ci_run_rejects_a_test_skipped_for_want_of_a_tool|needs_a_tool: sums-no-such-tool is not installed|lacks-a-tool")
