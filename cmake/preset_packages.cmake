@@ -1,12 +1,17 @@
 # Prints the Debian packages that the configure presets named need beyond
 # the native suite's, as their toolchain files list them in SUMS_PACKAGES;
 # with PRINT=libc6, the Debian architectures whose libc6 their packages
-# need unpacked, and where, one "ARCH DIR" a line.
+# need unpacked, and where, one "ARCH DIR" a line; with PRINT=toolchain,
+# each preset's toolchain file, one "PRESET TOOLCHAIN" a line. The presets
+# are the tree's, or PRESETS_FILE's, for the checks of this script.
 #   cmake -DPRESETS="cross-arm64;windows" -P cmake/preset_packages.cmake
 #   cmake -DPRESETS="cross-arm64;windows" -DPRINT=libc6 -P cmake/preset_packages.cmake
 cmake_minimum_required(VERSION 3.25)
-get_filename_component(source_dir ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
-file(READ ${source_dir}/CMakePresets.json presets_json)
+if(NOT PRESETS_FILE)
+  get_filename_component(PRESETS_FILE ${CMAKE_CURRENT_LIST_DIR}/../CMakePresets.json ABSOLUTE)
+endif()
+get_filename_component(source_dir ${PRESETS_FILE} DIRECTORY)
+file(READ ${PRESETS_FILE} presets_json)
 string(JSON preset_count LENGTH "${presets_json}" configurePresets)
 
 # The toolchain file of the configure preset `name`, its own or inherited.
@@ -74,6 +79,10 @@ foreach(name IN LISTS PRESETS)
     continue()
   endif()
   toolchain_of(${name} toolchain)
+  if(PRINT STREQUAL "toolchain")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${name} ${toolchain}")
+    continue()
+  endif()
   if(toolchain)
     packages_of(${toolchain} more)
     list(APPEND packages ${more})
@@ -83,7 +92,9 @@ foreach(name IN LISTS PRESETS)
     endif()
   endif()
 endforeach()
-if(PRINT STREQUAL "libc6")
+if(PRINT STREQUAL "toolchain")
+  return()
+elseif(PRINT STREQUAL "libc6")
   # One line each.
   foreach(libc6 IN LISTS libc6s)
     execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${libc6}")

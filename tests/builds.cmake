@@ -60,5 +60,9 @@ sums_test(NAME binary_caller_fortify_level_is_kept LABELS binary SERIAL NEEDS fo
   COMMAND ${fortify_level_check} ${checks}/fortify-3 ${CMAKE_CXX_COMPILER} 3)
 sums_test(NAME fortify_level_check_rejects_another_level LABELS binary SERIAL NEEDS fortify_level_3
   REJECTS "not -D_FORTIFY_SOURCE=3" COMMAND ${fortify_level_check} ${checks}/fortify-1 ${CMAKE_CXX_COMPILER} 3 1)
+# A build whose binary check expects another linkage than the programs have.
+sums_test(NAME fortify_level_check_rejects_failing_binary_checks LABELS binary SERIAL NEEDS fortify_level_3
+  REJECTS "which a static program does without"
+  COMMAND ${fortify_level_check} ${checks}/fortify-static ${CMAKE_CXX_COMPILER} 3 3 -DSUMS_PROGRAMS_LINKAGE=static-pie)
 sums_test(NAME fortify_level_check_rejects_a_failed_configure LABELS binary NEEDS fortify_level_3
   REJECTS "could not configure" COMMAND ${fortify_level_check} ${checks}/fortify-none /nonexistent/c++ 3)

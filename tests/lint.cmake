@@ -93,3 +93,18 @@ sums_rejects_table(LABELS lint CHECK ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_
   "lint_platforms_rejects_a_table_without_an_archive|no archive for aarch64-linux-musl|-DREADME=${copies}/without-aarch64/README.md"
   "lint_platforms_rejects_a_list_without_an_architecture|architectures lacks mipsel|-DCONTRIBUTING=${copies}/without-mipsel/CONTRIBUTING.md"
   "lint_platforms_rejects_a_preset_no_step_takes|takes it only as cross-mipsel|-DPRESETS_FILE=${copies}/renamed.json")
+
+# CI installs each preset's packages from the toolchain file CMake takes
+# for it: a copy of the lookup that follows no inherited toolchain, and a
+# cross toolchain that names no googletest, must fail it.
+set(packages_check ${CMAKE_COMMAND} -P ${here}/presets_packages_check.cmake)
+sums_test(NAME lint_presets_name_their_packages LABELS lint COMMAND ${packages_check})
+file(READ ${PROJECT_SOURCE_DIR}/cmake/preset_packages.cmake lookup)
+string(REPLACE "toolchain_of(\${parent} toolchain)" "set(toolchain \"\")" lookup_without_parents "${lookup}")
+file(WRITE ${checks}/presets-packages/preset_packages.cmake "${lookup_without_parents}")
+file(WRITE ${checks}/presets-packages/without-googletest/CMakePresets.json "{\"version\": 6, \"configurePresets\": [
+  {\"name\": \"cross-without-googletest\", \"binaryDir\": \"\${sourceDir}/build\",
+   \"toolchainFile\": \"${fixtures}/toolchains/cross-without-googletest.cmake\"}]}\n")
+sums_rejects_table(LABELS lint CHECK ${CMAKE_COMMAND} AFTER -P ${here}/presets_packages_check.cmake CASES
+  "lint_presets_rejects_a_lookup_that_follows_no_parent|^preset gcc-dpkg-buildflags: CMake takes the toolchain file .*/cmake/dpkg-buildflags.cmake|-DPRESET_PACKAGES=${checks}/presets-packages/preset_packages.cmake"
+  "lint_presets_rejects_a_cross_toolchain_without_googletest|^preset cross-without-googletest: .* names no googletest|-DPRESETS_FILE=${checks}/presets-packages/without-googletest/CMakePresets.json")

@@ -75,3 +75,8 @@ add_executable(decimal_point_probe decimal_point_probe.cpp)
 add_dependencies(programs_test sumsample sumcensus decimal_point_probe)
 gtest_discover_tests(programs_test NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
   PROPERTIES LABELS programs FIXTURES_REQUIRED build_state)
+
+# A test binary that runs no test fails: a filter that matches nothing, as
+# a test name CMake misread would be, is no pass.
+sums_test(NAME test_main_rejects_a_run_of_no_test LABELS tools REJECTS "no test matched, so none ran"
+  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:report_test> --gtest_filter=no_such_suite.no_such_test)

@@ -121,6 +121,11 @@ sums_rejects_table(LABELS release REQUIRES release_checkouts package CHECK bash 
   "release_check_rejects_files_that_differ|differ|reproduce,${release}/differs,${release}/differs-copies,${SUMS_RELEASE_EPOCH}"
   "release_check_rejects_a_source_archive_that_differs|differ|reproduce,${release}/source-differs,${release}/source-differs-copies,${SUMS_RELEASE_EPOCH}"
   "release_check_rejects_a_file_not_world_readable|private.tar.gz is mode 600, not 644|modes,${release}/private.tar.gz")
+# Files dated the release although SOURCE_DATE_EPOCH, set, is earlier.
+sums_test(NAME release_check_rejects_files_that_ignore_source_date_epoch LABELS release
+  REQUIRES release_checkouts package REJECTS "is later than"
+  COMMAND bash ${here}/release_files_check.sh reproduce ${release}/ignores-source-date
+  ${release}/ignores-source-date-copies ${SUMS_RELEASE_EPOCH} -DRELEASE_EPOCH=${SUMS_RELEASE_EPOCH})
 
 include(readme.cmake)
 include(builds.cmake)

@@ -1,0 +1,81 @@
+# The packages CI installs for each visible configure preset come from the
+# toolchain file CMake itself takes for it, its own or inherited; and a
+# toolchain that cross-compiles names googletest, whose source the tests
+# build for the target.
+#   cmake [-DPRESETS_FILE=FILE] [-DPRESET_PACKAGES=SCRIPT] -P tests/presets_packages_check.cmake
+# PRESETS_FILE and PRESET_PACKAGES (cmake/preset_packages.cmake) are the
+# tree's, unless given for this check's own tests.
+cmake_minimum_required(VERSION 3.25)
+get_filename_component(source_dir ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+if(NOT PRESETS_FILE)
+  set(PRESETS_FILE ${source_dir}/CMakePresets.json)
+endif()
+if(NOT PRESET_PACKAGES)
+  set(PRESET_PACKAGES ${source_dir}/cmake/preset_packages.cmake)
+endif()
+get_filename_component(presets_dir ${PRESETS_FILE} DIRECTORY)
+
+# What CMake itself makes of `preset`: the toolchain file it would be given.
+function(cmake_toolchain_of preset out_var)
+  execute_process(COMMAND ${CMAKE_COMMAND} --preset ${preset} -N WORKING_DIRECTORY ${presets_dir}
+    OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cmake --preset ${preset} -N failed: ${errors}")
+  endif()
+  set(toolchain "")
+  if(listing MATCHES "CMAKE_TOOLCHAIN_FILE(:[A-Z]+)?=\"([^\"]*)\"")
+    set(toolchain "${CMAKE_MATCH_2}")
+  endif()
+  set(${out_var} "${toolchain}" PARENT_SCOPE)
+endfunction()
+
+# What `script` says: its lines for PRINT `print` over `presets`.
+function(preset_packages_say print presets out_var)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DPRESETS_FILE=${PRESETS_FILE} "-DPRESETS=${presets}" -DPRINT=${print}
+    -P ${PRESET_PACKAGES} OUTPUT_VARIABLE said RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${PRESET_PACKAGES} failed for ${presets}")
+  endif()
+  string(STRIP "${said}" said)
+  set(${out_var} "${said}" PARENT_SCOPE)
+endfunction()
+
+file(READ ${PRESETS_FILE} presets_json)
+string(JSON count LENGTH "${presets_json}" configurePresets)
+math(EXPR last "${count} - 1")
+set(faults "")
+set(checked 0)
+foreach(index RANGE ${last})
+  string(JSON preset GET "${presets_json}" configurePresets ${index})
+  string(JSON name GET "${preset}" name)
+  string(JSON hidden ERROR_VARIABLE none GET "${preset}" hidden)
+  if(hidden)
+    continue()
+  endif()
+  math(EXPR checked "${checked} + 1")
+  cmake_toolchain_of(${name} taken)
+  preset_packages_say(toolchain ${name} said)
+  set(found "")
+  if(said MATCHES "^[^ ]+ (.+)$")
+    set(found "${CMAKE_MATCH_1}")
+  endif()
+  if(NOT found STREQUAL taken)
+    string(APPEND faults "preset ${name}: CMake takes the toolchain file \"${taken}\", but preset_packages.cmake reads \"${found}\"\n")
+    continue()
+  endif()
+  if(NOT taken)
+    continue()
+  endif()
+  unset(CMAKE_SYSTEM_NAME)
+  unset(SUMS_PACKAGES)
+  include(${taken})
+  if(CMAKE_SYSTEM_NAME AND NOT "googletest" IN_LIST SUMS_PACKAGES)
+    string(APPEND faults "preset ${name}: ${taken} cross-compiles, but names no googletest, whose source the tests build\n")
+  endif()
+endforeach()
+if(faults)
+  # One line a fault, as it stands.
+  message(NOTICE "${faults}")
+  message(FATAL_ERROR "the packages CI installs do not follow the presets' toolchain files")
+endif()
+message(STATUS "the packages of all ${checked} presets follow the toolchain files CMake takes for them")
