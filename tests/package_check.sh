@@ -18,6 +18,12 @@
 #                                    CMAKE_ARGs (its toolchain file), the package
 #                                    target stops, saying REASON (fixed text),
 #                                    and leaves no package
+#   package_check.sh canonical ARCHIVE
+#                                    a .tar.gz holds its members in byte order,
+#                                    each owned by 0/0 with no names, gzipped
+#                                    with no name or time; a .zip holds them in
+#                                    byte order with no extra fields (no owner,
+#                                    no Unix times)
 #   package_check.sh altered DEB OUTPUT KIND [PROGRAM]
 #                                    makes OUTPUT, a copy of DEB with one fault
 #                                    that a check must find: KIND priority-extra
@@ -113,7 +119,38 @@ make_altered() {
 
 mode=$1
 shift
+# The listing $2 of the archive $1 is in byte order.
+in_byte_order() {
+    [ "$2" = "$(LC_ALL=C sort <<<"$2")" ] || { echo "$1: its members are not in byte order" >&2; return 1; }
+}
+
+check_canonical() {
+    local archive=$1 listing owners flags mtime extra
+    case $archive in
+    *.tar.gz)
+        listing=$(tar -tzf "$archive") || return
+        in_byte_order "$archive" "$listing" || return
+        owners=$(tar -tvzf "$archive" | awk '{ print $2 }' | LC_ALL=C sort -u)
+        [ "$owners" = 0/0 ] || { echo "$archive: its members are owned by $(tr '\n' ' ' <<<"$owners")not 0/0 alone" >&2; return 1; }
+        # The gzip header's flags (a name is bit 3) and its time.
+        flags=$(od -An -tu1 -j3 -N1 "$archive" | tr -d ' ')
+        mtime=$(od -An -tu4 -j4 -N4 "$archive" | tr -d ' ')
+        [ $((flags & 8)) -eq 0 ] && [ "$mtime" -eq 0 ] ||
+            { echo "$archive: its gzip header keeps a file name or a time" >&2; return 1; }
+        ;;
+    *.zip)
+        listing=$(zipinfo -1 "$archive") || return
+        in_byte_order "$archive" "$listing" || return
+        extra=$(zipinfo -v "$archive" | awk '/length of extra field:/ && $(NF - 1) != 0' | wc -l)
+        [ "$extra" -eq 0 ] || { echo "$archive: $extra of its entries keep extra fields (owner, Unix times)" >&2; return 1; }
+        ;;
+    *) echo "$archive: not a .tar.gz or .zip" >&2; return 1 ;;
+    esac
+    echo "$archive: members in byte order, nothing of who made it or when but the release's time"
+}
+
 case $mode in
+canonical) check_canonical "$@" ;;
 lintian) check_lintian "$@" ;;
 depends) check_depends "$@" ;;
 contents) check_contents "$@" ;;

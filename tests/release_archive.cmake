@@ -33,3 +33,33 @@ sums_test(NAME package_check_rejects_missing_files LABELS package REQUIRES packa
 
 add_reproduce_tests(FILES ${SUMS_PACKAGE_FILE} REQUIRES package)
 add_checksum_tests(package)
+
+# Nothing of who made it or when but the release's time, members in byte
+# order: checked on the archive, and on archives of its kind that break
+# that each in one way, made from a small tree.
+sums_test(NAME package_archive_is_canonical LABELS package REQUIRES package
+  COMMAND bash ${here}/package_check.sh canonical ${SUMS_PACKAGE_FILE})
+set(odd ${checks}/odd-archives)
+set(canonical_check bash ${here}/package_check.sh canonical)
+if(SUMS_PACKAGE_FILE MATCHES "\\.zip$")
+  sums_test(NAME odd_archives_made LABELS package SETUP odd_archives
+    COMMAND bash -c "rm -rf \"$0\" && mkdir -p \"$0/top\" && cd \"$0\" && echo b >top/b && echo a >top/a &&
+      TZ=UTC zip -q -X out-of-order.zip top/b top/a && TZ=UTC zip -q extra-fields.zip top/a top/b" ${odd})
+  sums_rejects_table(LABELS package REQUIRES odd_archives CHECK ${canonical_check} CASES
+    "package_check_rejects_an_archive_out_of_byte_order|not in byte order|${odd}/out-of-order.zip"
+    "package_check_rejects_an_archive_with_owners_and_unix_times|keep extra fields|${odd}/extra-fields.zip")
+else()
+  set(tar_as_made tar --create --format=gnu --owner=0 --group=0 --numeric-owner)
+  list(JOIN tar_as_made " " tar_as_made)
+  sums_test(NAME odd_archives_made LABELS package SETUP odd_archives
+    COMMAND bash -c "rm -rf \"$0\" && mkdir -p \"$0/top\" && cd \"$0\" && echo b >top/b && echo a >top/a &&
+      ${tar_as_made} --file=- top/b top/a | gzip -n >out-of-order.tar.gz &&
+      tar --create --file=- --format=gnu --owner=1234 --group=1234 top/a top/b | gzip -n >owned.tar.gz &&
+      tar --create --file=- --format=gnu --owner=root --group=root top/a top/b | gzip -n >named.tar.gz &&
+      ${tar_as_made} --file=plain.tar top/a top/b && gzip plain.tar" ${odd})
+  sums_rejects_table(LABELS package REQUIRES odd_archives CHECK ${canonical_check} CASES
+    "package_check_rejects_an_archive_out_of_byte_order|not in byte order|${odd}/out-of-order.tar.gz"
+    "package_check_rejects_an_archive_owned_by_another|owned by 1234/1234 not 0/0|${odd}/owned.tar.gz"
+    "package_check_rejects_an_archive_with_owner_names|owned by root/root not 0/0|${odd}/named.tar.gz"
+    "package_check_rejects_a_gzip_header_with_a_name|keeps a file name or a time|${odd}/plain.tar.gz")
+endif()
