@@ -135,8 +135,10 @@ check_canonical() {
         # The gzip header's flags (a name is bit 3) and its time.
         flags=$(od -An -tu1 -j3 -N1 "$archive" | tr -d ' ')
         mtime=$(od -An -tu4 -j4 -N4 "$archive" | tr -d ' ')
-        [ $((flags & 8)) -eq 0 ] && [ "$mtime" -eq 0 ] ||
-            { echo "$archive: its gzip header keeps a file name or a time" >&2; return 1; }
+        if [ $((flags & 8)) -ne 0 ] || [ "$mtime" -ne 0 ]; then
+            echo "$archive: its gzip header keeps a file name or a time" >&2
+            return 1
+        fi
         ;;
     *.zip)
         listing=$(zipinfo -1 "$archive") || return

@@ -63,3 +63,17 @@ else()
     "package_check_rejects_an_archive_with_owner_names|owned by root/root not 0/0|${odd}/named.tar.gz"
     "package_check_rejects_a_gzip_header_with_a_name|keeps a file name or a time|${odd}/plain.tar.gz")
 endif()
+
+# Its programs are static: the archive carries the notice of the C library
+# linked into them, whose package is found from the library itself, not
+# from the list the archive was made from. A library whose package has no
+# notice in it must fail the check.
+set(c_library_archive_musl libc.a)
+set(c_library_archive_msvcrt libmingwex.a)
+set(notices_check bash ${here}/notices_check.sh ${SUMS_PACKAGE_FILE} ${SUMS_ARCHIVE_TOP})
+set(link_options ${CMAKE_CXX_COMPILER} ${SUMS_PROGRAMS_LINK_OPTIONS})
+sums_test(NAME package_carries_its_c_library_notice LABELS package REQUIRES package TOOL dpkg-query dpkg
+  COMMAND ${notices_check} ${c_library_archive_${c_library}} ${link_options})
+sums_test(NAME package_check_rejects_an_archive_without_a_library_notice LABELS package REQUIRES package
+  TOOL dpkg-query dpkg REJECTS "carries no .*/notices/.*, though its programs link"
+  COMMAND ${notices_check} libstdc++.a ${link_options})
