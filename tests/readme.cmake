@@ -42,24 +42,19 @@ sums_rejects_table(LABELS readme CHECK ${readme_check} figures CASES
 # ("shown") and an install block, and a project with one test.
 set(fakes ${checks}/fakes)
 set(builds "cmake -S . -B build && cmake --build build && echo shown")
-foreach(checkout
-    "ctest-passes|${builds}|echo two|true"
-    "ctest-fails|${builds}|echo two|false"
-    "block2-passes|${builds}|echo fine|true"
-    "block2-fails|${builds}|false|true"
-    "block1-fails|false|echo two|true"
-    # Its block 2 installs elsewhere, which rewrites the manifest the uninstall reads.
-    "reinstalls|${builds}|cmake --install build --prefix \"$PWD/elsewhere\"|true"
-    "installs-nothing|${builds}|echo two|true"
-    "no-install-block|${builds}|echo two|true")
-  string(REPLACE "|" ";" fields "${checkout}")
-  list(GET fields 0 NAME)
-  list(GET fields 1 BLOCK1)
-  list(GET fields 2 BLOCK2)
-  list(GET fields 3 TEST_COMMAND)
+function(fake_checkout NAME BLOCK1 BLOCK2 TEST_COMMAND)
   configure_file(${fixtures}/checkout/README.md.in ${fakes}/${NAME}/README.md @ONLY)
   configure_file(${fixtures}/checkout/CMakeLists.txt.in ${fakes}/${NAME}/CMakeLists.txt @ONLY)
-endforeach()
+endfunction()
+fake_checkout(ctest-passes "${builds}" "echo two" true)
+fake_checkout(ctest-fails "${builds}" "echo two" false)
+fake_checkout(block2-passes "${builds}" "echo fine" true)
+fake_checkout(block2-fails "${builds}" false true)
+fake_checkout(block1-fails false "echo two" true)
+# Its block 2 installs elsewhere, which rewrites the manifest the uninstall reads.
+fake_checkout(reinstalls "${builds}" "cmake --install build --prefix \"$PWD/elsewhere\"" true)
+fake_checkout(installs-nothing "${builds}" "echo two" true)
+fake_checkout(no-install-block "${builds}" "echo two" true)
 # One whose project installs nothing, one whose README has no install
 # block, and one with no blocks at all.
 configure_file(${fixtures}/checkout-installs-nothing/CMakeLists.txt ${fakes}/installs-nothing/CMakeLists.txt COPYONLY)
