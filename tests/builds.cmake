@@ -57,12 +57,12 @@ sums_test(NAME default_build_check_rejects_a_failed_build LABELS binary REJECTS 
 # is the programs' and the binary check's.
 set(fortify_level_check bash ${here}/fortify_level_check.sh ${PROJECT_SOURCE_DIR})
 sums_test(NAME binary_caller_fortify_level_is_kept LABELS binary SERIAL NEEDS fortify_level_3
-  COMMAND ${fortify_level_check} ${checks}/fortify-3 ${CMAKE_CXX_COMPILER} 3)
+  COMMAND ${fortify_level_check} ${checks}/fortify-3 ${CMAKE_CXX_COMPILER} 3 3 ${platform_arguments})
 sums_test(NAME fortify_level_check_rejects_another_level LABELS binary SERIAL NEEDS fortify_level_3
-  REJECTS "not -D_FORTIFY_SOURCE=3" COMMAND ${fortify_level_check} ${checks}/fortify-1 ${CMAKE_CXX_COMPILER} 3 1)
+  REJECTS "not -D_FORTIFY_SOURCE=3" COMMAND ${fortify_level_check} ${checks}/fortify-1 ${CMAKE_CXX_COMPILER} 3 1 ${platform_arguments})
 # A build whose binary check expects another linkage than the programs have.
 sums_test(NAME fortify_level_check_rejects_failing_binary_checks LABELS binary SERIAL NEEDS fortify_level_3
   REJECTS "which a static program does without"
-  COMMAND ${fortify_level_check} ${checks}/fortify-static ${CMAKE_CXX_COMPILER} 3 3 -DSUMS_PROGRAMS_LINKAGE=static-pie)
+  COMMAND ${fortify_level_check} ${checks}/fortify-static ${CMAKE_CXX_COMPILER} 3 3 -DSUMS_PROGRAMS_LINKAGE=static-pie ${platform_arguments})
 sums_test(NAME fortify_level_check_rejects_a_failed_configure LABELS binary NEEDS fortify_level_3
   REJECTS "could not configure" COMMAND ${fortify_level_check} ${checks}/fortify-none /nonexistent/c++ 3)

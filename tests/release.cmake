@@ -7,8 +7,10 @@
 set(checks ${scratch}/release-checks)
 
 # The copies these checks build are for this build's platform: its
-# toolchain file, as a path in the tree. No check configures or builds in
-# this build directory, whose cache and programs stay as they are.
+# toolchain file, as a path in the tree, goes to each configure but the
+# README's, which runs its blocks as they stand, and the other compiler's,
+# which is a build of its own. No check configures or builds in this build
+# directory, whose cache and programs stay as they are.
 set(platform_arguments "")
 if(CMAKE_TOOLCHAIN_FILE)
   file(RELATIVE_PATH toolchain ${PROJECT_SOURCE_DIR} ${CMAKE_TOOLCHAIN_FILE})
