@@ -75,30 +75,26 @@ TEST_P(each_program, gives_the_same_report_on_every_run)
 TEST_P(each_program, ignores_its_arguments)
 {
     const program &p = GetParam();
-    const std::string plain = run(p).out;
-    ASSERT_FALSE(plain.empty()) << "the plain run printed nothing to compare with";
     const std::vector<std::vector<std::string>> argument_lists = {
         {"--help"}, {"--version"}, {"-n", "100"}, {""}, {"one", "two", "three", "four"}};
     for (const auto &args : argument_lists) {
         SCOPED_TRACE(testing::PrintToString(args));
         const child_result result = run(p, args);
         expect_clean_success(result);
-        EXPECT_EQ(result.out, plain);
+        EXPECT_EQ(result.out, in_platform_line_endings(p.report));
     }
 }
 
 TEST_P(each_program, ignores_its_environment)
 {
     const program &p = GetParam();
-    const std::string plain = run(p).out;
-    ASSERT_FALSE(plain.empty()) << "the plain run printed nothing to compare with";
     const std::vector<std::vector<std::string>> environments = {
         {}, {"POSIXLY_CORRECT=1", "ITERATIONS=10", "THRESHOLD=0"}};
     for (const auto &env : environments) {
         SCOPED_TRACE(testing::PrintToString(env));
         const child_result result = run(p, {}, output_target::pipe, &env);
         expect_clean_success(result);
-        EXPECT_EQ(result.out, plain);
+        EXPECT_EQ(result.out, in_platform_line_endings(p.report));
     }
 }
 

@@ -76,8 +76,9 @@ sums_test(NAME ci_copy_made LABELS tools SETUP ci_copy
   ${PROJECT_SOURCE_DIR} ${ci_copy} ${fixtures}/ci)
 set(ci_run env SUMS_CI_STEPS=${ci_copy}/steps.txt bash ${ci_copy}/.ci/run)
 sums_test(NAME ci_run_passes_steps_that_pass LABELS tools REQUIRES ci_copy TOOL dpkg-query dpkg
-  COMMAND ${ci_run} passes workflow-passes)
+  COMMAND ${ci_run} passes workflow-passes pool-passes)
 sums_rejects_table(LABELS tools REQUIRES ci_copy TOOL dpkg-query dpkg CHECK ${ci_run} CASES
   "ci_run_rejects_a_failing_step|=== fails: failed \\(status 1\\)|passes,fails,after"
   "ci_run_rejects_a_failing_workflow|=== workflow-fails: failed|workflow-fails"
+  "ci_run_rejects_a_failing_workflow_among_others|=== pool-fails: failed|pool-fails"
   "ci_run_rejects_a_test_skipped_for_want_of_a_tool|needs_a_tool: sums-no-such-tool is not installed|lacks-a-tool")
