@@ -66,8 +66,8 @@ sums_test(NAME every_test_tools_check_rejects_a_test_skipped_for_a_tool LABELS t
 # CI itself, in a copy of a small project with a table of steps of its own:
 # it passes steps and workflows that pass, and fails, naming the step, on a
 # step that fails, a workflow whose test fails, and a test that skipped for
-# want of a tool the step should have installed. It installs what is
-# missing with Debian's tools, so it needs them.
+# want of a tool the step should have installed. Run so, it installs
+# nothing; the small project's presets build with make.
 set(ci_copy ${scratch}/ci)
 sums_test(NAME ci_copy_made LABELS tools SETUP ci_copy
   COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1/.ci\" \"$1/cmake\" \"$1/tests\" \"$1/bench\" && cp -R \"$2\"/. \"$1\" &&
@@ -75,10 +75,11 @@ sums_test(NAME ci_copy_made LABELS tools SETUP ci_copy
     cp \"$0/tests/every_test_ran.sh\" \"$1/tests/\" && cp \"$0/bench/common.sh\" \"$1/bench/\""
   ${PROJECT_SOURCE_DIR} ${ci_copy} ${fixtures}/ci)
 set(ci_run env SUMS_CI_STEPS=${ci_copy}/steps.txt bash ${ci_copy}/.ci/run)
-sums_test(NAME ci_run_passes_steps_that_pass LABELS tools REQUIRES ci_copy TOOL dpkg-query dpkg
+sums_test(NAME ci_run_passes_steps_that_pass LABELS tools REQUIRES ci_copy TOOL make make
   COMMAND ${ci_run} passes workflow-passes pool-passes)
-sums_rejects_table(LABELS tools REQUIRES ci_copy TOOL dpkg-query dpkg CHECK ${ci_run} CASES
+sums_rejects_table(LABELS tools REQUIRES ci_copy TOOL make make CHECK ${ci_run} CASES
   "ci_run_rejects_a_failing_step|=== fails: failed \\(status 1\\)|passes,fails,after"
   "ci_run_rejects_a_failing_workflow|=== workflow-fails: failed|workflow-fails"
   "ci_run_rejects_a_failing_workflow_among_others|=== pool-fails: failed|pool-fails"
-  "ci_run_rejects_a_test_skipped_for_want_of_a_tool|needs_a_tool: sums-no-such-tool is not installed|lacks-a-tool")
+  "ci_run_rejects_a_test_skipped_for_want_of_a_tool|needs_a_tool: sums-no-such-tool is not installed|lacks-a-tool"
+  "ci_run_rejects_a_step_whose_package_is_missing|missing: sums-no-such-package, which|needs-a-package")
