@@ -6,7 +6,7 @@ set(program_files $<TARGET_FILE_NAME:sumsample>,$<TARGET_FILE_NAME:sumcensus>)
 set(reproducible_types ${CMAKE_BUILD_TYPE} RelWithDebInfo)
 list(REMOVE_DUPLICATES reproducible_types)
 set(reproducible_check bash ${here}/reproducible_check.sh ${PROJECT_SOURCE_DIR})
-sums_test(NAME reproducible_programs LABELS reproducible SERIAL NEEDS copies_at_any_path_alike
+sums_test(NAME reproducible_programs LABELS reproducible SERIAL
   COMMAND ${reproducible_check} ${checks}/reproducible ${CMAKE_CXX_COMPILER} ${program_files} ${reproducible_types}
   -- ${platform_arguments})
 # And with the other compiler the build offers, as a build of its own would.
@@ -16,7 +16,7 @@ else()
   set(other_compiler g++ g++)
 endif()
 list(GET other_compiler 0 other_compiler_name)
-sums_test(NAME reproducible_programs_other_compiler LABELS reproducible SERIAL NEEDS copies_at_any_path_alike TOOL ${other_compiler}
+sums_test(NAME reproducible_programs_other_compiler LABELS reproducible SERIAL TOOL ${other_compiler}
   COMMAND ${reproducible_check} ${checks}/reproducible-${other_compiler_name} ${other_compiler_name} ${program_files}
   ${reproducible_types})
 sums_rejects_table(LABELS reproducible CHECK bash ${here}/same_bytes.sh $<TARGET_FILE:sumsample> CASES

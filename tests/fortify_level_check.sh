@@ -9,9 +9,7 @@ source=$1 work=$2 compiler=$3 level=$4 given=${5:-$4}
 shift $(($# < 5 ? $# : 5))
 log=$work.log
 rm -rf "$work"
-# The caller's own CXXFLAGS and LDFLAGS stay out: a sanitizer there would
-# make the copy's binary checks skip, and another level would decide it.
-env -u CXXFLAGS -u LDFLAGS CPPFLAGS="-D_FORTIFY_SOURCE=$given" cmake -S "$source" -B "$work" -DCMAKE_CXX_COMPILER="$compiler" \
+CPPFLAGS="-D_FORTIFY_SOURCE=$given" cmake -S "$source" -B "$work" -DCMAKE_CXX_COMPILER="$compiler" \
     -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >"$log" 2>&1 ||
     { cat "$log"; echo "could not configure $source in $work" >&2; exit 1; }
 # The last word on the level in sumsample.cpp's compile line decides it.

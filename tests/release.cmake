@@ -66,7 +66,7 @@ endfunction()
 math(EXPR day_before "${SUMS_RELEASE_EPOCH} - 86400")
 function(add_reproduce_tests)
   cmake_parse_arguments(PARSE_ARGV 0 dated "" "" "FILES;REQUIRES")
-  sums_test(NAME release_files_reproduce LABELS release SERIAL NEEDS copies_at_any_path_alike
+  sums_test(NAME release_files_reproduce LABELS release SERIAL
     COMMAND bash ${here}/release_files_check.sh reproduce ${PROJECT_SOURCE_DIR} ${checks}/release ${SUMS_RELEASE_EPOCH}
     ${platform_arguments})
   if(dated_FILES)
