@@ -121,9 +121,13 @@ list(REMOVE_DUPLICATES SUMS_CALLER_LTO)
 # its target, a warning counting as a refusal, so that a compiler or linker
 # without one (another system's, another architecture's) builds without it.
 # -Wformat is on throughout, as -Werror=format-security means nothing
-# without it. Quietly: a probe refused is no error.
+# without it. Quietly: a probe refused is no error. Where the programs are
+# built for another target than the rest (SUMS_PROGRAMS_TARGET), the
+# probes ask for theirs.
 set(CMAKE_REQUIRED_QUIET ON)
-set(CMAKE_REQUIRED_FLAGS "-Werror -Wformat")
+list(JOIN SUMS_PROGRAMS_TARGET " " programs_target)
+set(CMAKE_REQUIRED_FLAGS "-Werror -Wformat ${programs_target}")
+set(CMAKE_REQUIRED_LINK_OPTIONS ${SUMS_PROGRAMS_TARGET})
 # Sets result_var where this toolchain takes the compile or link flag.
 function(sums_probe kind flag result_var)
   string(MAKE_C_IDENTIFIER "SUMS_HAS_${kind}${flag}" var)
@@ -199,7 +203,7 @@ if(links_libgcc_statically)
 endif()
 
 # The fortification level the build promises: the caller's, else 2, on a
-# C library that has fortified calls (musl has none), in the configurations
+# C library that has fortified calls (musl and wasi-libc have none), in the configurations
 # where the optimizer runs (fortified calls need it), else none. With
 # several configurations, SUMS_FORTIFY_LEVEL is a generator expression.
 set(SUMS_FORTIFY_LEVEL 0)
@@ -214,7 +218,7 @@ elseif(SUMS_HARDEN)
   set(level "${SUMS_CALLER_FORTIFY_LEVEL}")
   set(fortify_flags "")
   set(fortified "")
-  if("${level}" STREQUAL "" AND NOT SUMS_PROGRAMS_C_LIBRARY STREQUAL "musl")
+  if("${level}" STREQUAL "" AND NOT SUMS_PROGRAMS_C_LIBRARY MATCHES "^(musl|wasi-libc)$")
     set(level 2)
     # -U first: a compiler that predefines a level would warn at a redefinition.
     set(fortify_flags -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
@@ -245,11 +249,14 @@ elseif(SUMS_HARDEN)
   sums_flags_where_taken(compile PROTECTIONS -fstack-clash-protection -fcf-protection=full -mbranch-protection=standard)
   # Full RELRO with immediate binding (ELF); address-space randomization
   # with high entropy and no executable data (PE).
-  sums_flags_where_taken(link PROTECTIONS LINKER:-z,relro LINKER:-z,now LINKER:--dynamicbase
-    LINKER:--high-entropy-va LINKER:--nxcompat)
+  # WebAssembly has neither: wasm-ld takes any -z and ignores it.
+  if(NOT SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
+    sums_flags_where_taken(link PROTECTIONS LINKER:-z,relro LINKER:-z,now LINKER:--dynamicbase
+      LINKER:--high-entropy-va LINKER:--nxcompat)
+  endif()
   if(SUMS_PROGRAMS_LINKAGE STREQUAL "static-pie")
     list(PREPEND SUMS_PROTECTIONS_TAKEN static-PIE)
-  elseif(NOT WIN32)
+  elseif(NOT WIN32 AND NOT SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
     list(PREPEND SUMS_PROTECTIONS_TAKEN PIE)
   endif()
   if(fortified AND NOT SUMS_CALLER_FORTIFY_LEVEL STREQUAL "")
@@ -266,6 +273,7 @@ else()
   set(summary "none (SUMS_HARDEN is OFF)")
 endif()
 unset(CMAKE_REQUIRED_FLAGS)
+unset(CMAKE_REQUIRED_LINK_OPTIONS)
 set(from_caller ${SUMS_CALLER_SANITIZERS} ${SUMS_CALLER_LTO})
 if(from_caller)
   list(JOIN from_caller ", " from_caller)

@@ -10,13 +10,13 @@
 set(draw_function_check bash -c "symbols=$(\"$1\" -C \"$2\") && grep -q ' T get_random_bit()$' <<<\"$symbols\" && exit
   echo \"$2 has no visible function get_random_bit()\"
   exit 1" --)
-sums_test(NAME binary_sumsample_draw_function LABELS binary NEEDS visible_draw_function
+sums_test(NAME binary_sumsample_draw_function LABELS binary NEEDS symbol_table visible_draw_function
   COMMAND ${draw_function_check} ${CMAKE_NM} $<TARGET_FILE:sumsample>)
-sums_test(NAME draw_function_check_rejects_a_program_without LABELS binary REJECTS "has no visible function"
+sums_test(NAME draw_function_check_rejects_a_program_without LABELS binary NEEDS symbol_table REJECTS "has no visible function"
   COMMAND ${draw_function_check} ${CMAKE_NM} $<TARGET_FILE:sumcensus>)
 
 # A copy of the built sampler with its symbols stripped: no main to read.
-set(stripped_sampler ${scratch}/stripped-sumsample${CMAKE_EXECUTABLE_SUFFIX})
+set(stripped_sampler ${scratch}/stripped-sumsample${SUMS_PROGRAMS_SUFFIX})
 sums_test(NAME binary_stripped_sampler_made LABELS binary SETUP stripped_sampler
   COMMAND ${CMAKE_STRIP} -o ${stripped_sampler} $<TARGET_FILE:sumsample>)
 
@@ -54,6 +54,20 @@ if(WIN32)
     "pe_check_rejects_no_stack_protector|carries no stack protector|$<TARGET_FILE:no_stack_protector_probe>,${pe_after}"
     "pe_check_rejects_a_runtime_dll|which is not the system's|$<TARGET_FILE:imports_runtime_probe>,0,${CMAKE_OBJDUMP},${CMAKE_NM}"
     "pe_check_rejects_a_file_that_is_no_program|is no PE file|${fixtures}/not-a-program.txt,0,${CMAKE_OBJDUMP},${CMAKE_NM}")
+elseif(SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
+  # What a module imports and exports is its whole contract with the
+  # runtime: the WASI functions the programs call, and a command's exports.
+  set(binary_check node ${here}/wasm_check.mjs)
+  set(binary_check_after ${SUMS_PROGRAMS_IMPORTS})
+  foreach(program sumsample sumcensus)
+    set(binary_${program}_arguments $<TARGET_FILE:${program}>)
+  endforeach()
+  sums_rejects_table(LABELS binary CHECK ${binary_check} AFTER ${binary_check_after} CASES
+    "wasm_check_rejects_another_import|imports wasi_snapshot_preview1.clock_time_get, which|$<TARGET_FILE:asks_the_time_probe>"
+    "wasm_check_rejects_a_missing_import|does not import wasi_snapshot_preview1.fd_write|$<TARGET_FILE:exits_0>"
+    "wasm_check_rejects_another_export|exports extra, which no WASI runtime needs|$<TARGET_FILE:exports_a_function_probe>"
+    "wasm_check_rejects_a_module_that_is_no_command|does not export _start|$<TARGET_FILE:reactor_probe>"
+    "wasm_check_rejects_a_file_that_is_no_program|is no WebAssembly module|${fixtures}/not-a-program.txt")
 else()
   # Built with the programs' flags, it shows what this toolchain makes of them.
   add_executable(fortify_probe fortify_probe.cpp)
@@ -108,7 +122,7 @@ else()
   set(unhardened_as_promised ${unhardened_probe} --hardened=${hardened} --probe=${unhardened_probe})
   set(unhardened_found "is not a position-independent executable")
 endif()
-sums_test(NAME binary_check_as_promised_rejects_an_unhardened_program LABELS binary NEEDS binary_format hardened
+sums_test(NAME binary_check_as_promised_rejects_an_unhardened_program LABELS binary NEEDS protections_shown binary_format hardened
   REJECTS "${unhardened_found}"
   COMMAND ${binary_check} ${unhardened_as_promised} ${binary_check_after})
 

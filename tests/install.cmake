@@ -25,14 +25,14 @@ sums_test(NAME release_date_check_rejects_an_unnamed_month LABELS release REJECT
 
 # Those whose fault is in sumcensus hold no sumsample, slow under an emulator.
 set(program_dir $<TARGET_FILE_DIR:sumsample>)
-set(census bin/sumcensus${CMAKE_EXECUTABLE_SUFFIX})
+set(census bin/sumcensus${SUMS_PROGRAMS_SUFFIX})
 set(installed_but_sampler ${installed_files})
-list(REMOVE_ITEM installed_but_sampler bin/sumsample${CMAKE_EXECUTABLE_SUFFIX})
+list(REMOVE_ITEM installed_but_sampler bin/sumsample${SUMS_PROGRAMS_SUFFIX})
 list(JOIN installed_files "," all)
 list(JOIN installed_but_sampler "," but_sampler)
 set(check bash ${here}/install_check.sh check)
 set(trees ${scratch}/bad-trees)
-set(after -- ${CMAKE_CROSSCOMPILING_EMULATOR})
+set(after -- ${SUMS_PROGRAMS_RUNNER})
 sums_rejects_table(LABELS install REQUIRES bad_trees CHECK ${check} AFTER ${after} CASES
   "install_check_rejects_a_missing_file|missing share/doc/sums/copyright|${trees}/missing,${program_dir},0,${all}"
   "install_check_rejects_a_stray_file|holds share/doc/sums/stray.txt|${trees}/extra,${program_dir},0,${all}"
@@ -54,7 +54,7 @@ function(register_install_tests here scratch fixtures installed_files)
   list(JOIN components "," components)
   set(build ${PROJECT_BINARY_DIR} "$<CONFIG>" $<TARGET_FILE_DIR:sumsample> ${components})
   sums_test(NAME install LABELS install
-    COMMAND bash ${here}/install_check.sh install ${build} ${installed_files} -- ${CMAKE_CROSSCOMPILING_EMULATOR})
+    COMMAND bash ${here}/install_check.sh install ${build} ${installed_files} -- ${SUMS_PROGRAMS_RUNNER})
   sums_test(NAME install_check_bad_trees LABELS install SETUP bad_trees
     COMMAND bash ${here}/install_check.sh bad-trees ${build} ${scratch}/bad-trees
     $<TARGET_FILE:exits_0> $<TARGET_FILE:exits_3> $<TARGET_FILE:prints_other> ${fixtures}/bad.1)

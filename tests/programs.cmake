@@ -2,12 +2,13 @@
 # starts them, the writer's cases, the programs' reports and behaviour.
 # Reads: here, c_library.
 
-# A cross build's programs run under the emulator that CMake was given, as
-# C string literals for the harness. On Windows the harness runs under wine
-# itself, which starts Windows programs.
+# A cross build's programs run under the emulator that CMake was given, or
+# the runtime the toolchain file names, as C string literals for the
+# harness. On Windows the harness runs under wine itself, which starts
+# Windows programs.
 set(emulator_literals "")
 if(NOT WIN32)
-  foreach(word IN LISTS CMAKE_CROSSCOMPILING_EMULATOR)
+  foreach(word IN LISTS SUMS_PROGRAMS_RUNNER)
     string(APPEND emulator_literals "\"${word}\",")
   endforeach()
 endif()
@@ -53,7 +54,8 @@ add_executable(write_report_driver write_report_driver.cpp)
 target_link_libraries(write_report_driver PRIVATE report_in_harness)
 add_executable(report_test report_test.cpp)
 target_link_libraries(report_test PRIVATE test_main)
-target_compile_definitions(report_test PRIVATE WRITE_REPORT_DRIVER="$<TARGET_FILE:write_report_driver>")
+target_compile_definitions(report_test PRIVATE WRITE_REPORT_DRIVER="$<TARGET_FILE:write_report_driver>"
+  WRITE_REPORT_DRIVER_FOR_HARNESS=$<BOOL:${SUMS_PROGRAMS_TARGET}>)
 add_dependencies(report_test write_report_driver)
 # Discovery runs each test binary at build time: under an emulator in a
 # cross build, and on a machine that may be busy building others.

@@ -7,7 +7,7 @@ add_package_made()
 
 # Its programs run as shipped: a static archive's under the bare emulator,
 # which finds no libraries where a user's would find none either.
-set(archive_emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
+set(archive_emulator ${SUMS_PROGRAMS_RUNNER})
 if(SUMS_ARCHIVE_EMULATOR)
   set(archive_emulator ${SUMS_ARCHIVE_EMULATOR})
 endif()
@@ -25,11 +25,11 @@ set(all_but_licence ${archived_files})
 list(REMOVE_ITEM all_but_licence ${SUMS_ARCHIVE_TOP}/LICENSE)
 sums_test(NAME package_check_rejects_a_stray_file LABELS package REQUIRES package
   REJECTS "holds ${SUMS_ARCHIVE_TOP}/LICENSE, which is not"
-  COMMAND ${contents} ${checks}/package-stray ${pages} ${all_but_licence} -- ${CMAKE_CROSSCOMPILING_EMULATOR})
+  COMMAND ${contents} ${checks}/package-stray ${pages} ${all_but_licence} -- ${SUMS_PROGRAMS_RUNNER})
 sums_test(NAME package_check_rejects_missing_files LABELS package REQUIRES package
   REJECTS "missing ${SUMS_ARCHIVE_TOP}/CHANGES"
   COMMAND ${contents} ${checks}/package-missing ${pages} ${archived_files} ${SUMS_ARCHIVE_TOP}/CHANGES
-  -- ${CMAKE_CROSSCOMPILING_EMULATOR})
+  -- ${SUMS_PROGRAMS_RUNNER})
 
 add_reproduce_tests(FILES ${SUMS_PACKAGE_FILE} REQUIRES package)
 add_checksum_tests(package)
@@ -67,13 +67,15 @@ endif()
 # Its programs are static: the archive carries the notice of the C library
 # linked into them, whose package is found from the library itself, not
 # from the list the archive was made from. A library whose package has no
-# notice in it must fail the check.
+# notice in it must fail the check: this machine's own libstdc++, which
+# every toolchain here finds, and none of the archives' notices names.
 set(c_library_archive_musl libc.a)
 set(c_library_archive_msvcrt libmingwex.a)
+set(c_library_archive_wasi-libc libc.a)
 set(notices_check bash ${here}/notices_check.sh ${SUMS_PACKAGE_FILE} ${SUMS_ARCHIVE_TOP})
 set(link_options ${CMAKE_CXX_COMPILER} ${SUMS_PROGRAMS_LINK_OPTIONS})
 sums_test(NAME package_carries_its_c_library_notice LABELS package REQUIRES package TOOL dpkg-query dpkg
   COMMAND ${notices_check} ${c_library_archive_${c_library}} ${link_options})
 sums_test(NAME package_check_rejects_an_archive_without_a_library_notice LABELS package REQUIRES package
   TOOL dpkg-query dpkg REJECTS "carries no .*/notices/.*, though its programs link"
-  COMMAND ${notices_check} libstdc++.a ${link_options})
+  COMMAND ${notices_check} libstdc++.a ${CMAKE_CXX_COMPILER})

@@ -38,7 +38,13 @@ child_result write_in_child(int cases, int valid, double probability,
         args.emplace_back("line");
     }
     args.insert(args.end(), more.begin(), more.end());
+    // A driver built as the harness is, where the programs are built for
+    // another target, runs as the harness does.
+#if WRITE_REPORT_DRIVER_FOR_HARNESS
+    return run_program(WRITE_REPORT_DRIVER, args, target);
+#else
     return run_built_program(WRITE_REPORT_DRIVER, args, target);
+#endif
 }
 
 // Every case table names its cases by `what`: gtest prints a case, and
