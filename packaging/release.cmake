@@ -74,6 +74,13 @@ if(SUMS_RELEASE_KIND STREQUAL "archive")
         OUTPUT_FILE ${PROJECT_BINARY_DIR}/doc/${page}.txt COMMAND_ERROR_IS_FATAL ANY)
       install(FILES ${PROJECT_BINARY_DIR}/doc/${page}.txt DESTINATION doc COMPONENT archive EXCLUDE_FROM_ALL)
     endforeach()
+  elseif(SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
+    # WebAssembly's runtimes, Node.js's through the runner shipped, and
+    # the page, with copies of the programs beside it.
+    configure_file(packaging/INSTALL.wasi.in ${PROJECT_BINARY_DIR}/INSTALL @ONLY)
+    install(FILES packaging/wasi-node.mjs DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
+    install(FILES page/index.html page/sums.js DESTINATION page COMPONENT archive EXCLUDE_FROM_ALL)
+    install(TARGETS sumsample sumcensus RUNTIME DESTINATION page COMPONENT archive EXCLUDE_FROM_ALL)
   else()
     configure_file(packaging/INSTALL.unix.in ${PROJECT_BINARY_DIR}/INSTALL @ONLY)
   endif()

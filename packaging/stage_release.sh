@@ -3,7 +3,7 @@
 #   stage_release.sh BUILD DIR STRIP COMPONENT...
 # installs BUILD's COMPONENTs into DIR with cmake --install, which builds
 # nothing and leaves BUILD's configuration and install manifest alone, and
-# strips the programs in DIR/bin as Debian's dh_strip does: symbols, and the
+# strips the programs in DIR/bin (and the page's, DIR/page) as Debian's dh_strip does: symbols, and the
 # compiler's .comment and .note sections, which nothing at run time reads.
 # Files are world-readable whatever the caller's umask.
 set -eu
@@ -13,6 +13,6 @@ umask 022
 for component in "$@"; do
     cmake --install "$build" --prefix "$dir" --component "$component" >/dev/null
 done
-for program in "$dir"/bin/*; do
+for program in "$dir"/bin/* "$dir"/page/*.wasm; do
     [ ! -f "$program" ] || "$strip" --remove-section=.comment --remove-section=.note "$program"
 done

@@ -79,3 +79,27 @@ sums_test(NAME package_carries_its_c_library_notice LABELS package REQUIRES pack
 sums_test(NAME package_check_rejects_an_archive_without_a_library_notice LABELS package REQUIRES package
   TOOL dpkg-query dpkg REJECTS "carries no .*/notices/.*, though its programs link"
   COMMAND ${notices_check} libstdc++.a ${CMAKE_CXX_COMPILER})
+
+# WebAssembly's archive as its user meets it: INSTALL's Node.js commands
+# run as written where the archive was unpacked, and the page it carries
+# runs both programs in a browser.
+if(SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
+  set(unpacked ${checks}/unpacked)
+  sums_test(NAME package_unpacked LABELS package REQUIRES package SETUP unpacked_package
+    COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1\" && exec tar -xzf \"$0\" -C \"$1\"" ${SUMS_PACKAGE_FILE} ${unpacked})
+  set(install_text_check bash ${here}/install_text_check.sh ${unpacked}/${SUMS_ARCHIVE_TOP})
+  set(reports "${SUMS_REPORT_sumsample_${c_library}}" "${SUMS_REPORT_sumcensus}")
+  list(TRANSFORM reports REPLACE "\n$" "")
+  sums_test(NAME package_install_text_runs LABELS package REQUIRES unpacked_package
+    COMMAND ${install_text_check} ${unpacked}/${SUMS_ARCHIVE_TOP}/INSTALL ${reports})
+  set(texts ${fixtures}/install-texts)
+  sums_rejects_table(LABELS package REQUIRES unpacked_package CHECK ${install_text_check} AFTER ${reports} CASES
+    "install_text_check_rejects_a_command_that_fails|no-such-runner.mjs bin/sumsample.wasm` failed|${texts}/wrong-runner"
+    "install_text_check_rejects_a_text_without_node|gives no node command|${texts}/no-node"
+    "install_text_check_rejects_a_command_with_other_output|printed other than sumsample's report|${texts}/other-output")
+  page_shows(sumsample "${SUMS_REPORT_sumsample_${c_library}}" sampler_shown)
+  page_shows(sumcensus "${SUMS_REPORT_sumcensus}" census_shown)
+  sums_test(NAME package_page_runs_both_programs LABELS package REQUIRES unpacked_package TOOL chromium chromium
+    COMMAND node ${here}/page_check.mjs ${unpacked}/${SUMS_ARCHIVE_TOP}/page ${checks}/package-page
+    sumsample ${sampler_shown} 0 sumcensus ${census_shown} 0)
+endif()

@@ -1,0 +1,36 @@
+#!/bin/sh
+# Makes known-bad copies of the page in PAGE, each with one fault, in DEST:
+#   make_bad_pages.sh PAGE DEST OTHER_IMPORT_PROGRAM ENDLESS_PROGRAM
+#   drops-last-line  its write function drops the last line of each write
+#   wrong-status     it shows status 1 for a program that ended with 0
+#   too-wide         it is wider than a phone's screen
+#   no-programs      it has no programs to load
+#   asks-another     its sumcensus imports a WASI function the page lacks
+#   endless          its sumcensus never ends
+# Fails where a fault could not be put in, so that no copy stays good.
+set -eu
+page=$1 dest=$2 other=$3 endless=$4
+rm -rf "$dest"
+for fault in drops-last-line wrong-status too-wide no-programs asks-another endless; do
+    mkdir -p "$dest/$fault"
+    cp "$page"/* "$dest/$fault/"
+done
+# Replaces, in the copy $1's file $2, the text $3 with $4.
+alter() {
+    node -e '
+        const fs = require("node:fs");
+        const [file, from, to] = process.argv.slice(1);
+        const text = fs.readFileSync(file, "utf8");
+        if (!text.includes(from)) {
+            console.error(`make_bad_pages.sh: ${file} has no ${from}`);
+            process.exit(1);
+        }
+        fs.writeFileSync(file, text.replace(from, to));' "$dest/$1/$2" "$3" "$4"
+}
+alter drops-last-line sums.js 'show(decoders.get(fd).decode(bytes, { stream: true }));' \
+    'show(decoders.get(fd).decode(bytes, { stream: true }).replace(/[^\n]*\n$/, ""));'
+alter wrong-status sums.js 'return { status: 0 };' 'return { status: 1 };'
+alter too-wide index.html '<body>' '<body style="min-width: 40rem">'
+rm "$dest/no-programs"/*.wasm
+cp "$other" "$dest/asks-another/sumcensus.wasm"
+cp "$endless" "$dest/endless/sumcensus.wasm"

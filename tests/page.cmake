@@ -1,0 +1,38 @@
+# The page that runs the WebAssembly programs, in a real browser: both
+# programs' exact output and exit status, on a phone's screen as on a
+# desktop's, with a screenshot of each kept in the scratch space; a program
+# asking for a WASI function the page lacks is named. Each fault the check
+# can find is shown on a copy of the page with that fault alone.
+# Reads: here, scratch, c_library.
+
+# What the page's terminal shows once `program` ran: the command, then all
+# it printed.
+function(page_shows program report out_var)
+  set(${out_var} "$ ${program}\n${report}" PARENT_SCOPE)
+endfunction()
+page_shows(sumsample "${SUMS_REPORT_sumsample_${c_library}}" sampler_shown)
+page_shows(sumcensus "${SUMS_REPORT_sumcensus}" census_shown)
+set(page_check node ${here}/page_check.mjs)
+set(chromium TOOL chromium chromium)
+sums_test(NAME page_runs_both_programs LABELS page ${chromium}
+  COMMAND ${page_check} ${SUMS_PAGE_DIR} ${scratch}/page
+  sumsample ${sampler_shown} 0 sumcensus ${census_shown} 0)
+
+set(bad ${scratch}/bad-pages)
+sums_test(NAME bad_pages_made LABELS page SETUP bad_pages
+  COMMAND sh ${here}/make_bad_pages.sh ${SUMS_PAGE_DIR} ${bad}
+  $<TARGET_FILE:asks_the_time_probe> $<TARGET_FILE:endless_probe>)
+page_shows(sumcensus "sumcensus asks for wasi_snapshot_preview1.clock_time_get, which this page does not provide\n"
+  unprovided_shown)
+sums_test(NAME page_names_a_function_it_lacks LABELS page REQUIRES bad_pages ${chromium}
+  COMMAND ${page_check} ${bad}/asks-another ${scratch}/page-asks-another sumcensus ${unprovided_shown} none)
+sums_rejects_table(LABELS page REQUIRES bad_pages ${chromium} CHECK ${page_check} CASES
+  "page_check_rejects_a_page_that_drops_a_line|the page showed for sumcensus:|${bad}/drops-last-line,${scratch}/bad-page,sumcensus,${census_shown},0"
+  "page_check_rejects_a_wrong_exit_status|exit status as 1 \\(exit status 1\\), not 0|${bad}/wrong-status,${scratch}/bad-page,sumcensus,${census_shown},0"
+  "page_check_rejects_a_page_too_wide_for_a_phone|on a phone's screen, 390 pixels wide, the page reaches|${bad}/too-wide,${scratch}/bad-page,sumcensus,${census_shown},0"
+  "page_check_rejects_a_page_without_its_programs|the page did not load its programs|${bad}/no-programs,${scratch}/bad-page,sumcensus,${census_shown},0"
+  "page_check_rejects_a_page_without_the_button|the page has no button for sumother|${SUMS_PAGE_DIR},${scratch}/bad-page,sumother,${census_shown},0")
+sums_rejects_table(LABELS page REQUIRES bad_pages ${chromium} CHECK env SUMS_PAGE_SECONDS=2 ${page_check} CASES
+  "page_check_rejects_a_program_that_never_ends|the page did not show how sumcensus ended within 2 s|${bad}/endless,${scratch}/bad-page,sumcensus,${census_shown},0")
+sums_rejects_table(LABELS page CHECK env SUMS_CHROMIUM=${scratch}/no-such-chromium ${page_check} CASES
+  "page_check_rejects_a_browser_that_does_not_start|no-such-chromium did not start|${SUMS_PAGE_DIR},${scratch}/bad-page,sumcensus,${census_shown},0")

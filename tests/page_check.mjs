@@ -1,0 +1,179 @@
+// The page as a visitor meets it, in headless Chromium driven through its
+// DevTools protocol: served on the loopback address, each program's button
+// pressed, and what the page then shows read back and compared.
+//   node page_check.mjs PAGE_DIR SCREENSHOTS PROGRAM SHOWN STATUS [PROGRAM SHOWN STATUS]...
+// SHOWN is the terminal's text after the program ran, STATUS its exit
+// status as the page shows it ("none" where it did not run). On a phone-
+// sized screen nothing may reach past the screen's width; a screenshot of
+// each size goes to SCREENSHOTS-phone.png and SCREENSHOTS-desktop.png.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize } from 'node:path';
+
+const [page_dir, screenshots, ...cases] = process.argv.slice(2);
+const browser = process.env.SUMS_CHROMIUM || 'chromium';
+// How long a program may take, in the slowest emulated build.
+const run_seconds = Number(process.env.SUMS_PAGE_SECONDS || 120);
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+
+function fail(message) {
+    console.log(message);
+    process.exitCode = 1;
+}
+
+// Serves the page's directory, and nothing outside it.
+function serve(dir) {
+    const server = createServer((request, response) => {
+        const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+        const file = join(dir, path.endsWith('/') ? `${path}index.html` : path);
+        try {
+            const body = readFileSync(file);
+            response.writeHead(200, { 'content-type': types[extname(file)] || 'application/octet-stream' });
+            response.end(body);
+        } catch {
+            response.writeHead(404);
+            response.end();
+        }
+    });
+    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// The DevTools protocol over the pipe Chromium reads on descriptor 3 and
+// writes on 4: one JSON message each, ended by a NUL.
+function devtools(chromium) {
+    let next_id = 0;
+    let pending = '';
+    const waiting = new Map();
+    chromium.stdio[4].on('data', (chunk) => {
+        pending += chunk.toString();
+        let end;
+        while ((end = pending.indexOf('\0')) >= 0) {
+            const message = JSON.parse(pending.slice(0, end));
+            pending = pending.slice(end + 1);
+            const call = waiting.get(message.id);
+            if (call) {
+                waiting.delete(message.id);
+                if (message.error) {
+                    call.reject(new Error(`${call.method}: ${message.error.message}`));
+                } else {
+                    call.resolve(message.result);
+                }
+            }
+        }
+    });
+    return (method, params = {}, sessionId = undefined) => new Promise((resolve, reject) => {
+        const id = ++next_id;
+        waiting.set(id, { resolve, reject, method });
+        chromium.stdio[3].write(`${JSON.stringify({ id, method, params, sessionId })}\0`);
+    });
+}
+
+// A timer that keeps nothing waiting once the check is done.
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms).unref());
+
+async function check() {
+    const server = await serve(page_dir);
+    const profile = mkdtempSync(join(tmpdir(), 'sums-chromium-'));
+    // Chromium refuses to start as root with its sandbox on.
+    const sandbox = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
+    const chromium = spawn(browser, ['--headless', '--remote-debugging-pipe', '--disable-gpu',
+        '--disable-quic', '--no-first-run', '--disable-background-networking',
+        '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, ...sandbox,
+        'about:blank'], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
+    let browser_errors = '';
+    chromium.stderr.on('data', (chunk) => { browser_errors += chunk; });
+    const started = new Promise((resolve, reject) => {
+        chromium.on('error', reject);
+        chromium.on('spawn', resolve);
+    });
+    try {
+        await started;
+    } catch (error) {
+        server.close();
+        rmSync(profile, { recursive: true, force: true });
+        throw new Error(`${browser} did not start: ${error.message}`);
+    }
+    const send = devtools(chromium);
+    try {
+        const { port } = server.address();
+        const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
+        const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
+        const call = (method, params) => send(method, params, sessionId);
+        const evaluate = async (expression) =>
+            (await call('Runtime.evaluate', { expression, returnByValue: true })).result.value;
+        // A program that runs holds the page's thread, and with it every
+        // call that evaluates there: each wait ends at its time limit.
+        const until = async (expression, what, seconds) => {
+            const deadline = Date.now() + seconds * 1000;
+            while (Date.now() < deadline) {
+                const left = sleep(deadline - Date.now()).then(() => false);
+                if (await Promise.race([evaluate(expression), left])) {
+                    return true;
+                }
+                await sleep(100);
+            }
+            fail(`the page did not ${what} within ${seconds} s`);
+            return false;
+        };
+        await call('Page.enable');
+        await call('Page.navigate', { url: `http://127.0.0.1:${port}/` });
+        if (!await until("document.body && document.body.dataset.ready === 'yes'", 'load its programs', 30)) {
+            console.log(`it shows: ${await evaluate("document.getElementById('terminal')?.textContent")}`);
+            return;
+        }
+        for (let i = 0; i < cases.length; i += 3) {
+            const [program, shown, status] = cases.slice(i, i + 3);
+            const button = `document.querySelector('button[data-program="${program}"]')`;
+            if (!await evaluate(`${button} !== null`)) {
+                fail(`the page has no button for ${program}`);
+                continue;
+            }
+            await evaluate(`${button}.click()`);
+            if (!await until("document.getElementById('status').dataset.exitStatus !== undefined",
+                `show how ${program} ended`, run_seconds)) {
+                return;
+            }
+            const terminal = await evaluate("document.getElementById('terminal').textContent");
+            const exit_status = await evaluate("document.getElementById('status').dataset.exitStatus");
+            const status_text = await evaluate("document.getElementById('status').textContent");
+            if (terminal !== shown) {
+                fail(`the page showed for ${program}:\n${terminal}\nnot:\n${shown}`);
+            }
+            if (exit_status !== status) {
+                fail(`the page gave ${program}'s exit status as ${exit_status} (${status_text}), not ${status}`);
+            }
+            if (terminal === shown && exit_status === status) {
+                console.log(`${program}: the page showed its exact output and "${status_text}"`);
+            }
+        }
+        // A phone's screen, then a desktop's: nothing wider than the screen.
+        const sizes = [['phone', 390, 844, true], ['desktop', 1280, 900, false]];
+        for (const [name, width, height, mobile] of sizes) {
+            await call('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: 1, mobile });
+            await sleep(200);
+            // A phone zooms out to fit a page wider than its screen, so
+            // the page's width is measured against the screen's own.
+            const overflow = await evaluate(`document.documentElement.scrollWidth - ${width}`);
+            if (overflow > 0) {
+                fail(`on a ${name}'s screen, ${width} pixels wide, the page reaches ${overflow} pixels past it`);
+            }
+            const { data } = await call('Page.captureScreenshot', { format: 'png', captureBeyondViewport: true });
+            writeFileSync(`${screenshots}-${name}.png`, Buffer.from(data, 'base64'));
+            console.log(`screenshot: ${screenshots}-${name}.png`);
+        }
+    } finally {
+        const exited = new Promise((resolve) => chromium.on('exit', resolve));
+        await Promise.race([send('Browser.close').catch(() => {}), sleep(5000)]);
+        await Promise.race([exited, sleep(5000)]);
+        chromium.kill();
+        server.close();
+        rmSync(profile, { recursive: true, force: true });
+    }
+    if (process.exitCode && browser_errors.trim()) {
+        console.log(`${browser} said:\n${browser_errors.trim().split('\n').slice(-5).join('\n')}`);
+    }
+}
+
+check().catch((error) => fail(`the page check could not run: ${error.message}`));
