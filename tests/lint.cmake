@@ -88,11 +88,14 @@ file(WRITE ${copies}/without-mipsel/CONTRIBUTING.md "${contributing_without_mips
 file(READ ${PROJECT_SOURCE_DIR}/CMakePresets.json presets)
 string(REPLACE "\"cross-mipsel\"" "\"mipsel\"" presets_renamed "${presets}")
 file(WRITE ${copies}/renamed.json "${presets_renamed}")
+string(REPLACE "\"wasi\"" "\"wasm32\"" presets_renamed "${presets}")
+file(WRITE ${copies}/renamed-wasi.json "${presets_renamed}")
 sums_rejects_table(LABELS lint CHECK ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} AFTER -P ${here}/platforms_check.cmake CASES
   "lint_platforms_rejects_a_table_without_an_architecture|table names no Debian mipsel|-DREADME=${copies}/without-mipsel/README.md"
   "lint_platforms_rejects_a_table_without_an_archive|no archive for aarch64-linux-musl|-DREADME=${copies}/without-aarch64/README.md"
   "lint_platforms_rejects_a_list_without_an_architecture|architectures lacks mipsel|-DCONTRIBUTING=${copies}/without-mipsel/CONTRIBUTING.md"
-  "lint_platforms_rejects_a_preset_no_step_takes|takes it only as cross-mipsel|-DPRESETS_FILE=${copies}/renamed.json")
+  "lint_platforms_rejects_a_preset_no_step_takes|takes it only as cross-mipsel|-DPRESETS_FILE=${copies}/renamed.json"
+  "lint_platforms_rejects_a_wasi_preset_no_step_takes|builds for WASI, and CI's static step takes it only as wasi|-DPRESETS_FILE=${copies}/renamed-wasi.json")
 
 # CI installs each preset's packages from the toolchain file CMake takes
 # for it: a copy of the lookup that follows no inherited toolchain, and a

@@ -2,7 +2,7 @@
 # the README's platform table names it (a Debian architecture in a row of
 # Debian's, an archive by its file name), CONTRIBUTING.md's list names each
 # Debian architecture that is cross-built, and its preset's name puts it in
-# a group of CI's (cross-ARCH, musl or musl-*, windows).
+# a group of CI's (cross-ARCH, musl or musl-*, wasi, windows).
 #   cmake -DSOURCE=. [-DREADME=…] [-DCONTRIBUTING=…] [-DPRESETS_FILE=…] -P platforms_check.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(file README CONTRIBUTING PRESETS_FILE)
@@ -91,7 +91,9 @@ foreach(index RANGE ${last})
       fail("the README's platform table names no archive for ${SUMS_RELEASE_PLATFORM} (the preset ${preset})")
     endif()
     if(SUMS_PROGRAMS_C_LIBRARY STREQUAL "musl" AND NOT preset MATCHES "^musl(-|$)")
-      fail("the preset ${preset} builds on musl, and CI's musl step takes it only as musl or musl-*")
+      fail("the preset ${preset} builds on musl, and CI's static step takes it only as musl or musl-*")
+    elseif(SUMS_PROGRAMS_C_LIBRARY STREQUAL "wasi-libc" AND NOT preset STREQUAL "wasi")
+      fail("the preset ${preset} builds for WASI, and CI's static step takes it only as wasi")
     elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows" AND NOT preset STREQUAL "windows")
       fail("the preset ${preset} builds for Windows, and CI's windows step takes it only as windows")
     endif()
