@@ -17,6 +17,7 @@ for fault in drops-last-line wrong-status too-wide no-programs asks-another endl
 done
 # Replaces, in the copy $1's file $2, the text $3 with $4.
 alter() {
+    # shellcheck disable=SC2016 # the script is JavaScript's, not the shell's
     node -e '
         const fs = require("node:fs");
         const [file, from, to] = process.argv.slice(1);
