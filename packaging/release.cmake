@@ -174,6 +174,12 @@ if(SUMS_RPMBUILD AND NOT SUMS_RPM_LACKING)
   set(CPACK_PACKAGE_RELOCATABLE OFF)
   set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
   set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
+  # Licences, which an install without documentation keeps.
+  set(CPACK_RPM_USER_FILELIST "%license /usr/share/doc/sums/LICENSE" "%license /usr/share/doc/sums/copyright")
+  # The changelog's entries, as rpm writes them.
+  set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm-changelog)
+  execute_process(COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/rpm_changelog.sh ${PROJECT_BINARY_DIR}/changelog
+    ${CPACK_RPM_PACKAGE_RELEASE} OUTPUT_FILE ${CPACK_RPM_CHANGELOG_FILE} COMMAND_ERROR_IS_FATAL ANY)
   set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${SUMS_MAINTAINER}
 %define _buildhost reproducible
 %define use_source_date_epoch_as_buildtime 1
@@ -236,12 +242,12 @@ add_custom_target(package_source
   COMMENT "Making the source archive"
   VERBATIM)
 
-# SHA256SUMS beside the release files that this build made, by their bare
-# names, for the page they are downloaded from.
-get_filename_component(package_name ${SUMS_PACKAGE_FILE} NAME)
-get_filename_component(source_archive_name ${SUMS_SOURCE_ARCHIVE} NAME)
+# SHA256SUMS beside the release files that this build made, every one of
+# them, by their bare names, for the page they are downloaded from.
+string(REPLACE "\n" ";" release_names "${release_files}")
+list(TRANSFORM release_names REPLACE "^.*/" "")
 set(SUMS_CHECKSUMS_COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_checksums.sh ${PROJECT_BINARY_DIR}
-  ${package_name} ${source_archive_name})
+  ${release_names})
 add_custom_target(checksums
   COMMAND ${SUMS_CHECKSUMS_COMMAND}
   COMMENT "Making ${PROJECT_BINARY_DIR}/SHA256SUMS"

@@ -53,6 +53,16 @@ function(add_checksum_tests made)
     COMMAND bash ${here}/checksums_check.sh ${PROJECT_BINARY_DIR} ${checks}/download)
   sums_test(NAME checksums_check_rejects_a_tampered_file LABELS release REQUIRES checksums REJECTS "FAILED"
     COMMAND bash ${here}/checksums_check.sh ${PROJECT_BINARY_DIR} ${checks}/download-tampered tampered)
+  # A build that made two release files, and a list that names the first.
+  set(partial ${checks}/partial-checksums)
+  file(WRITE ${partial}/sums-0.tar.gz "a release file\n")
+  file(WRITE ${partial}/sums-0.rpm "another release file\n")
+  file(WRITE ${partial}/release-files.txt "${partial}/sums-0.tar.gz\n${partial}/sums-0.rpm\n")
+  file(SHA256 ${partial}/sums-0.tar.gz sum)
+  file(WRITE ${partial}/SHA256SUMS "${sum}  sums-0.tar.gz\n")
+  sums_test(NAME checksums_check_rejects_a_list_without_a_file_made LABELS release
+    REJECTS "SHA256SUMS leaves out sums-0.rpm, which the build made"
+    COMMAND bash ${here}/checksums_check.sh ${partial} ${checks}/download-partial)
 endfunction()
 
 # The release file, made by the command of its target.

@@ -72,6 +72,20 @@ sums_test(NAME package_rpm_installs LABELS package REQUIRES rpm_package NEEDS rp
   COMMAND ${rpm_check} installs ${SUMS_RPM_FILE} ${checks}/rpm-root ${rpm_root_files} usr/share/doc/sums/LICENSE)
 sums_test(NAME package_rpm_check_rejects_lint_findings LABELS package REQUIRES rpm_package NEEDS rpmbuild
   TOOL rpmlint rpmlint REJECTS "E: no-signature" COMMAND ${rpm_check} lint ${SUMS_RPM_FILE} /dev/null)
+# Its changelog is the project's, from the same entries as the Debian
+# package's; its licence files are marked so, as rpm's --excludedocs keeps
+# them. A changelog of other words, and a file marked otherwise, fail.
+sums_test(NAME package_rpm_changelog LABELS package REQUIRES rpm_package NEEDS rpmbuild TOOL rpm rpm
+  COMMAND ${rpm_check} changelog ${SUMS_RPM_FILE} ${PROJECT_BINARY_DIR}/changelog)
+sums_test(NAME package_rpm_check_rejects_another_changelog LABELS package REQUIRES rpm_package NEEDS rpmbuild
+  TOOL rpm rpm REJECTS "the changelog of .* is not .*other-changelog's"
+  COMMAND ${rpm_check} changelog ${SUMS_RPM_FILE} ${fixtures}/other-changelog)
+set(licences usr/share/doc/sums/LICENSE usr/share/doc/sums/copyright)
+sums_test(NAME package_rpm_licences LABELS package REQUIRES rpm_package NEEDS rpmbuild TOOL rpm rpm
+  COMMAND ${rpm_check} licences ${SUMS_RPM_FILE} ${checks}/rpm-licences ${licences})
+sums_test(NAME package_rpm_check_rejects_a_licence_not_marked LABELS package REQUIRES rpm_package NEEDS rpmbuild
+  TOOL rpm rpm REJECTS "where it should mark .*changelog.gz"
+  COMMAND ${rpm_check} licences ${SUMS_RPM_FILE} ${checks}/rpm-licences-other ${licences} usr/share/doc/sums/changelog.gz)
 sums_test(NAME package_rpm_check_rejects_a_file_that_is_no_package LABELS package NEEDS rpmbuild TOOL rpm rpm
   REJECTS "could not install"
   COMMAND ${rpm_check} installs ${fixtures}/not-a-program.txt ${checks}/not-rpm-root ${rpm_root_files})
@@ -99,7 +113,11 @@ sums_rejects_table(LABELS source REQUIRES stray_archive CHECK ${source_check} li
 sums_rejects_table(LABELS source REQUIRES stray_archive CHECK ${source_check} builds CASES
   "source_check_rejects_an_archive_made_outside_git|package_source made an archive outside a git checkout|${checks}/no-refusal.tar.gz,${checks}/no-refusal-unpacked"
   "source_check_rejects_another_failure|package_source failed for another reason|${checks}/other-failure.tar.gz,${checks}/other-failure-unpacked")
-add_checksum_tests("package;source_archive")
+set(made package source_archive)
+if(SUMS_RPM_FILE)
+  list(APPEND made rpm_package)
+endif()
+add_checksum_tests("${made}")
 
 # The release files, the same bytes whoever builds them; and the check
 # failing on checkouts whose release files are not made, or differ from
