@@ -19,6 +19,10 @@ stage=$(mktemp -d)
 partial="$output.partial"
 trap 'rm -rf "$stage" "$partial"' EXIT
 sh "$(dirname "$0")/stage_release.sh" "$build" "$stage/$top" "$strip" "$@"
+# Windows' texts end their lines with CR LF: all but the programs.
+case $output in
+*.zip) find "$stage/$top" -type f ! -path "$stage/$top/bin/*" -exec sed -i 's/\r*$/\r/' {} + ;;
+esac
 find "$stage/$top" -exec touch -h -d "@$epoch" {} +
 rm -f "$partial"
 case $output in

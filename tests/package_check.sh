@@ -24,6 +24,9 @@
 #                                    with no name or time; a .zip holds them in
 #                                    byte order with no extra fields (no owner,
 #                                    no Unix times)
+#   package_check.sh texts ZIP       every text of a Windows zip (all but its
+#                                    programs) ends its lines with CR LF, and
+#                                    none keeps a formatter's overstrikes
 #   package_check.sh altered DEB OUTPUT KIND [PROGRAM]
 #                                    makes OUTPUT, a copy of DEB with one fault
 #                                    that a check must find: KIND priority-extra
@@ -151,8 +154,34 @@ check_canonical() {
     echo "$archive: members in byte order, nothing of who made it or when but the release's time"
 }
 
+check_texts() {
+    local zip=$1 member unix=() overstruck=()
+    while read -r member; do
+        case $member in
+        */ | */bin/*) continue ;;
+        esac
+        # A line whose end is a bare LF.
+        if unzip -p "$zip" "$member" | grep -q -v $'\r$'; then
+            unix+=("$member")
+        fi
+        if unzip -p "$zip" "$member" | grep -q $'\b'; then
+            overstruck+=("$member")
+        fi
+    done < <(zipinfo -1 "$zip")
+    if [ ${#overstruck[@]} -gt 0 ]; then
+        echo "$zip: ${overstruck[*]} keep a formatter's overstrikes (backspaces)" >&2
+        return 1
+    fi
+    if [ ${#unix[@]} -gt 0 ]; then
+        echo "$zip: ${unix[*]} end lines with LF alone, which Windows' Notepad shows as one line" >&2
+        return 1
+    fi
+    echo "$zip: every text ends its lines with CR LF, with no overstrikes"
+}
+
 case $mode in
 canonical) check_canonical "$@" ;;
+texts) check_texts "$@" ;;
 lintian) check_lintian "$@" ;;
 depends) check_depends "$@" ;;
 contents) check_contents "$@" ;;

@@ -44,10 +44,18 @@ set(canonical_check bash ${here}/package_check.sh canonical)
 if(SUMS_PACKAGE_FILE MATCHES "\\.zip$")
   sums_test(NAME odd_archives_made LABELS package SETUP odd_archives
     COMMAND bash -c "rm -rf \"$0\" && mkdir -p \"$0/top\" && cd \"$0\" && echo b >top/b && echo a >top/a &&
-      TZ=UTC zip -q -X out-of-order.zip top/b top/a && TZ=UTC zip -q extra-fields.zip top/a top/b" ${odd})
+      TZ=UTC zip -q -X out-of-order.zip top/b top/a && TZ=UTC zip -q extra-fields.zip top/a top/b &&
+      TZ=UTC zip -q -X unix-texts.zip top/a top/b && mkdir overstruck && cd overstruck && mkdir top &&
+      printf 'N\\bNA\\bAM\\bME\\bE\\r\\n' >top/a && TZ=UTC zip -q -X ../overstruck.zip top/a" ${odd})
   sums_rejects_table(LABELS package REQUIRES odd_archives CHECK ${canonical_check} CASES
     "package_check_rejects_an_archive_out_of_byte_order|not in byte order|${odd}/out-of-order.zip"
     "package_check_rejects_an_archive_with_owners_and_unix_times|keep extra fields|${odd}/extra-fields.zip")
+  # Its texts are Windows texts, its manuals plain text.
+  sums_test(NAME package_texts_are_windows_texts LABELS package REQUIRES package
+    COMMAND bash ${here}/package_check.sh texts ${SUMS_PACKAGE_FILE})
+  sums_rejects_table(LABELS package REQUIRES odd_archives CHECK bash ${here}/package_check.sh texts CASES
+    "package_check_rejects_a_zip_of_unix_texts|top/a top/b end lines with LF alone|${odd}/unix-texts.zip"
+    "package_check_rejects_a_zip_with_overstrikes|top/a keep a formatter's overstrikes|${odd}/overstruck.zip")
 else()
   set(tar_as_made tar --create --format=gnu --owner=0 --group=0 --numeric-owner)
   list(JOIN tar_as_made " " tar_as_made)
