@@ -253,6 +253,15 @@ add_custom_target(checksums
   COMMENT "Making ${PROJECT_BINARY_DIR}/SHA256SUMS"
   VERBATIM)
 add_dependencies(checksums package_source)
+
+# SHA256SUMS.asc: the list signed with the maintainer's OpenPGP key, named
+# here, never kept in the tree.
+set(SUMS_SIGNING_KEY "" CACHE STRING "The OpenPGP key (fingerprint or e-mail address) that target sign signs SHA256SUMS with")
+add_custom_target(sign
+  COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/sign_checksums.sh ${PROJECT_BINARY_DIR} "${SUMS_SIGNING_KEY}"
+  COMMENT "Signing ${PROJECT_BINARY_DIR}/SHA256SUMS"
+  VERBATIM)
+add_dependencies(sign checksums)
 if(NOT SUMS_RELEASE_KIND STREQUAL "none")
   add_dependencies(checksums package)
 endif()

@@ -53,6 +53,19 @@ function(add_checksum_tests made)
     COMMAND bash ${here}/checksums_check.sh ${PROJECT_BINARY_DIR} ${checks}/download)
   sums_test(NAME checksums_check_rejects_a_tampered_file LABELS release REQUIRES checksums REJECTS "FAILED"
     COMMAND bash ${here}/checksums_check.sh ${PROJECT_BINARY_DIR} ${checks}/download-tampered tampered)
+  # Signed with a throwaway key, the list verifies with its public key
+  # alone; changed after, it does not; with no key named, nothing is signed.
+  set(signed ${checks}/signed)
+  sums_test(NAME checksums_copied_to_sign LABELS release REQUIRES checksums SETUP checksums_to_sign
+    COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1\" \"$1-tampered\" && cp \"$0/SHA256SUMS\" \"$1/\" && cp \"$0/SHA256SUMS\" \"$1-tampered/\""
+    ${PROJECT_BINARY_DIR} ${signed})
+  sums_test(NAME checksums_signed LABELS release REQUIRES checksums_to_sign TOOL gpg gnupg
+    COMMAND bash ${here}/sign_check.sh ${signed})
+  sums_test(NAME sign_check_rejects_a_changed_list LABELS release REQUIRES checksums_to_sign TOOL gpg gnupg
+    REJECTS "BAD signature" COMMAND bash ${here}/sign_check.sh ${signed}-tampered tampered)
+  sums_test(NAME sign_refuses_without_a_key LABELS release REQUIRES checksums_to_sign
+    REJECTS "no signing key: configure with -DSUMS_SIGNING_KEY="
+    COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/sign_checksums.sh ${signed} "")
   # A build that made two release files, and a list that names the first.
   set(partial ${checks}/partial-checksums)
   file(WRITE ${partial}/sums-0.tar.gz "a release file\n")
