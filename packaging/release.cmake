@@ -25,6 +25,19 @@ add_compressed_copy(packaging/changelog.in ${PROJECT_BINARY_DIR}/changelog)
 # Installed files are world-readable and directories 0755 whatever the umask.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# An install of everything first notes which of its directories it makes,
+# for the uninstall (packaging/uninstall.sh): those and their parents.
+set(install_directories "")
+foreach(destination ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_DOCDIR})
+  while(destination AND NOT destination STREQUAL ".")
+    list(APPEND install_directories ${destination})
+    get_filename_component(destination ${destination} DIRECTORY)
+  endwhile()
+endforeach()
+list(REMOVE_DUPLICATES install_directories)
+install(CODE "set(SUMS_INSTALL_DIRECTORIES \"${install_directories}\")
+  set(SUMS_INSTALL_DIRECTORIES_RECORD \"${PROJECT_BINARY_DIR}/install_directories.txt\")")
+install(SCRIPT packaging/install_directories.cmake)
 # Each release file takes the components it needs: the Debian package all but
 # the licence (its copyright carries it), an archive its own set.
 install(TARGETS sumsample sumcensus RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)

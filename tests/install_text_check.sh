@@ -1,23 +1,74 @@
 #!/usr/bin/env bash
-# The Node.js commands a WebAssembly archive's INSTALL gives, run as it
-# says, in the directory that unpacking made: each prints the exact report
-# of the program it names and exits with 0.
-#   install_text_check.sh DIR INSTALL SAMPLER_REPORT CENSUS_REPORT
+# Runs the commands an archive's INSTALL gives, as it gives them, in the
+# directory the archive was unpacked into:
+#   install_text_check.sh node DIR INSTALL SAMPLER_REPORT CENSUS_REPORT
+#       each Node.js command, run in DIR (what unpacking made), prints the
+#       exact report of the program it names and exits with 0
+#   install_text_check.sh unix DIR INSTALL WORKDIR
+#       every command, in order, from the directory holding DIR, with sudo
+#       dropped and /usr/local moved to a scratch prefix that holds what
+#       Debian's base-files puts there (bin, share/man): each succeeds, the
+#       PATH and MANPATH it sets find the programs and their manuals, and the
+#       prefix ends as it began
 set -uo pipefail
-dir=$1 install=$2
-declare -A report=([sumsample]=$3 [sumcensus]=$4)
-mapfile -t commands < <(sed -n 's/^    \(node .*\)$/\1/p' "$install")
-[ ${#commands[@]} -gt 0 ] || { echo "$install gives no node command"; exit 1; }
-status=0
-for command in "${commands[@]}"; do
-    program=$(grep -o 'sum[a-z]*\.wasm' <<<"$command" | head -n 1)
-    program=${program%.wasm}
-    out=$(cd "$dir" && eval "$command" 2>&1) || { echo "\`$command\` failed: $out"; status=1; continue; }
-    if [ "$out" != "${report[$program]:-}" ]; then
-        echo "\`$command\` printed other than ${program:-a program}'s report: $out"
-        status=1
-        continue
+
+check_node() {
+    local dir=$1 install=$2 command program out status=0
+    declare -A report=([sumsample]=$3 [sumcensus]=$4)
+    mapfile -t commands < <(sed -n 's/^    \(node .*\)$/\1/p' "$install")
+    [ ${#commands[@]} -gt 0 ] || { echo "$install gives no node command"; return 1; }
+    for command in "${commands[@]}"; do
+        program=$(grep -o 'sum[a-z]*\.wasm' <<<"$command" | head -n 1)
+        program=${program%.wasm}
+        out=$(cd "$dir" && eval "$command" 2>&1) || { echo "\`$command\` failed: $out"; status=1; continue; }
+        if [ "$out" != "${report[$program]:-}" ]; then
+            echo "\`$command\` printed other than ${program:-a program}'s report: $out"
+            status=1
+            continue
+        fi
+        echo "\`$command\` printed ${program}'s report"
+    done
+    return "$status"
+}
+
+check_unix() {
+    local dir=$1 install=$2 work=$3 prefix before after command code
+    prefix=$work/prefix
+    rm -rf "$work"
+    mkdir -p "$prefix/bin" "$prefix/share/man"
+    before=$(cd "$prefix" && find . | LC_ALL=C sort)
+    mapfile -t commands < <(sed -n 's/^    \([a-z].*\)$/\1/p' "$install" | sed "s|^sudo ||; s|/usr/local|$prefix|g")
+    [ ${#commands[@]} -gt 0 ] || { echo "$install gives no command"; return 1; }
+    # One shell for all, as a user types them one after another.
+    (
+        cd "$(dirname "$dir")" || exit 1
+        export MANPAGER=cat
+        for command in "${commands[@]}"; do
+            eval "$command" >/dev/null 2>"$work/stderr" ||
+                { code=$?; echo "INSTALL's \`$command\` failed (status $code): $(cat "$work/stderr")"; exit 1; }
+        done
+        [ "$(command -v sumsample)" = "$PWD/bin/sumsample" ] ||
+            { echo "with INSTALL's PATH, sumsample is not $PWD/bin/sumsample"; exit 1; }
+        # man-db would find the page from PATH alone; other man programs
+        # need MANPATH.
+        [[ ":${MANPATH:-}:" == *":$PWD/share/man:"* ]] ||
+            { echo "INSTALL's commands set no MANPATH with $PWD/share/man"; exit 1; }
+        [ "$(man -w sumsample 2>/dev/null)" = "$PWD/share/man/man1/sumsample.1.gz" ] ||
+            { echo "with INSTALL's MANPATH, man finds no sumsample page in $PWD/share/man"; exit 1; }
+    ) || return 1
+    after=$(cd "$prefix" && find . | LC_ALL=C sort)
+    if [ "$before" != "$after" ]; then
+        echo "INSTALL's commands left the prefix other than they found it:"
+        diff <(echo "$before") <(echo "$after")
+        return 1
     fi
-    echo "\`$command\` printed ${program}'s report"
-done
-exit "$status"
+    echo "INSTALL's ${#commands[@]} commands ran, found the programs and manuals, and left the prefix as it was"
+}
+
+mode=$1
+shift
+case $mode in
+node) check_node "$@" ;;
+unix) check_unix "$@" ;;
+*) echo "install_text_check.sh: no mode $mode" >&2; exit 2 ;;
+esac

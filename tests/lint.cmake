@@ -19,15 +19,15 @@ sums_test(NAME lint_tidy LABELS lint TOOL clang-tidy clang-tidy
   COMMAND ${lint} tidy ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${tidy_sources})
 sums_test(NAME lint_tidy_rejects_a_finding LABELS lint TOOL clang-tidy clang-tidy REJECTS "cppcoreguidelines-init-variables"
   COMMAND ${lint} tidy ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${findings}/tidy_finding.cpp)
-sums_test(NAME lint_cppcheck LABELS lint TOOL cppcheck cppcheck COMMAND ${lint} cppcheck ${PROJECT_SOURCE_DIR})
+sums_test(NAME lint_cppcheck LABELS lint NEEDS git_checkout TOOL cppcheck cppcheck COMMAND ${lint} cppcheck ${PROJECT_SOURCE_DIR})
 sums_test(NAME lint_cppcheck_rejects_a_finding LABELS lint TOOL cppcheck cppcheck REJECTS "arrayIndexOutOfBounds"
   COMMAND ${lint} cppcheck ${PROJECT_SOURCE_DIR} ${findings}/cppcheck_finding.cpp)
-sums_test(NAME lint_format LABELS lint TOOL clang-format clang-format COMMAND ${lint} format ${PROJECT_SOURCE_DIR})
+sums_test(NAME lint_format LABELS lint NEEDS git_checkout TOOL clang-format clang-format COMMAND ${lint} format ${PROJECT_SOURCE_DIR})
 sums_test(NAME lint_format_rejects_misformatting LABELS lint TOOL clang-format clang-format
   REJECTS "clang-format-violations" COMMAND ${lint} format ${PROJECT_SOURCE_DIR} ${findings}/misformatted.cpp)
 sums_test(NAME lint_format_rejects_a_tree_without_sources LABELS lint REQUIRES fake_checkouts REJECTS "no files to check"
   COMMAND ${lint} format ${checks}/fakes/ctest-passes)
-sums_test(NAME lint_shellcheck LABELS lint TOOL shellcheck shellcheck COMMAND ${lint} shellcheck ${PROJECT_SOURCE_DIR})
+sums_test(NAME lint_shellcheck LABELS lint NEEDS git_checkout TOOL shellcheck shellcheck COMMAND ${lint} shellcheck ${PROJECT_SOURCE_DIR})
 sums_test(NAME lint_shellcheck_rejects_a_finding LABELS lint TOOL shellcheck shellcheck REJECTS "SC2086"
   COMMAND ${lint} shellcheck ${PROJECT_SOURCE_DIR} ${findings}/unquoted.sh)
 # Over a whole checkout, a script is a script without .sh too.

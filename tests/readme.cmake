@@ -5,9 +5,9 @@
 set(readme_check bash ${here}/readme_check.sh)
 file(WRITE ${checks}/reports/sumsample.txt "${SUMS_REPORT_sumsample_glibc}")
 file(WRITE ${checks}/reports/sumcensus.txt "${SUMS_REPORT_sumcensus}")
-sums_test(NAME readme_blocks LABELS readme SERIAL NEEDS readme_figures
+sums_test(NAME readme_blocks LABELS readme SERIAL NEEDS readme_figures git_checkout
   COMMAND ${readme_check} blocks ${PROJECT_SOURCE_DIR} ${checks}/readme)
-sums_test(NAME readme_without_googletest LABELS readme SERIAL NEEDS readme_figures
+sums_test(NAME readme_without_googletest LABELS readme SERIAL NEEDS readme_figures git_checkout
   COMMAND ${readme_check} without-googletest ${PROJECT_SOURCE_DIR} ${checks}/no-googletest
   ${checks}/reports/sumsample.txt ${checks}/reports/sumcensus.txt)
 file(WRITE ${checks}/other-output.txt "${SUMS_REPORT_sumcensus}${SUMS_REPORT_sumcensus}")
@@ -43,6 +43,12 @@ sums_rejects_table(LABELS readme CHECK ${readme_check} figures CASES
 set(fakes ${checks}/fakes)
 set(builds "cmake -S . -B build && cmake --build build && echo shown")
 function(fake_checkout NAME BLOCK1 BLOCK2 TEST_COMMAND)
+  # The uninstall removes what the install made, directories too, unless
+  # the checkout is one with an uninstall of its own.
+  set(UNINSTALL "sudo xargs rm -f < build/install_manifest.txt && sudo rmdir --ignore-fail-on-non-empty /usr/local/share /usr/local")
+  if(ARGC GREATER 4)
+    set(UNINSTALL "${ARGV4}")
+  endif()
   configure_file(${fixtures}/checkout/README.md.in ${fakes}/${NAME}/README.md @ONLY)
   configure_file(${fixtures}/checkout/CMakeLists.txt.in ${fakes}/${NAME}/CMakeLists.txt @ONLY)
 endfunction()
@@ -54,13 +60,18 @@ fake_checkout(block1-fails false "echo two" true)
 # Its block 2 installs elsewhere, which rewrites the manifest the uninstall reads.
 fake_checkout(reinstalls "${builds}" "cmake --install build --prefix \"$PWD/elsewhere\"" true)
 fake_checkout(installs-nothing "${builds}" "echo two" true)
+# One whose uninstall leaves the directories its install made, and one
+# that removes directories that were there before.
+fake_checkout(leaves-directories "${builds}" "echo two" true "sudo xargs rm -f < build/install_manifest.txt")
+fake_checkout(removes-directories "${builds}" "echo two" true "sudo xargs rm -f < build/install_manifest.txt && sudo rm -rf /usr/local")
 fake_checkout(no-install-block "${builds}" "echo two" true)
 # One whose project installs nothing, one whose README has no install
 # block, and one with no blocks at all.
 configure_file(${fixtures}/checkout-installs-nothing/CMakeLists.txt ${fakes}/installs-nothing/CMakeLists.txt COPYONLY)
 configure_file(${fixtures}/checkout-without-install-block/README.md ${fakes}/no-install-block/README.md COPYONLY)
 configure_file(${fixtures}/checkout-without-blocks/README.md ${fakes}/no-blocks/README.md COPYONLY)
-set(checkouts ctest-passes ctest-fails block2-passes block2-fails reinstalls installs-nothing no-install-block)
+set(checkouts ctest-passes ctest-fails block2-passes block2-fails reinstalls installs-nothing no-install-block
+  leaves-directories removes-directories)
 list(TRANSFORM checkouts PREPEND ${fakes}/)
 sums_test(NAME fake_checkouts_made LABELS readme SETUP fake_checkouts COMMAND bash ${here}/make_checkout.sh ${checkouts})
 file(WRITE ${fakes}/shown.txt "shown\n")
@@ -74,6 +85,8 @@ sums_rejects_table(LABELS readme REQUIRES fake_checkouts WORKING_DIRECTORY ${fak
 sums_rejects_table(LABELS readme REQUIRES fake_checkouts WORKING_DIRECTORY ${fakes} CHECK ${readme_check} CASES
   "readme_check_rejects_tests_that_run_when_off|ctest passed in a build configured without tests|blocks,${fakes}/ctest-passes,${fakes}/ctest-passes-copy"
   "readme_check_rejects_a_suite_that_undoes_the_uninstall|the README's uninstall left|blocks,${fakes}/reinstalls,${fakes}/reinstalls-copy"
+  "readme_check_rejects_an_uninstall_that_leaves_directories|the README's uninstall left:.*/share|blocks,${fakes}/leaves-directories,${fakes}/leaves-directories-copy"
+  "readme_check_rejects_an_uninstall_that_removes_directories|on a prefix whose directories were there, the README's uninstall left it otherwise|blocks,${fakes}/removes-directories,${fakes}/removes-directories-copy"
   "readme_check_rejects_an_install_that_installs_nothing|the README's install command installed nothing|blocks,${fakes}/installs-nothing,${fakes}/installs-nothing-copy"
   "readme_check_rejects_a_readme_without_an_install_block|has no install block|blocks,${fakes}/no-install-block,${fakes}/no-install-block-copy"
   "readme_check_rejects_tests_that_fail_otherwise|ctest failed for another reason|blocks,${fakes}/ctest-fails,${fakes}/ctest-fails-copy"

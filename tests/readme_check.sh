@@ -77,13 +77,13 @@ install_command() {
         n=$((n + 1))
     done
     [ -n "$command" ] || { echo "README.md has no install block with $1" >&2; return 1; }
-    command=${command#sudo }
+    command=${command//sudo /}
     echo "+ ${command//\/usr\/local/$2}"
     bash -euo pipefail -c "${command//\/usr\/local/$2}"
 }
 
 check_blocks() {
-    local copy=$2/sums out=$2/block1.out prefix=$2/prefix left
+    local copy=$2/sums out=$2/block1.out prefix=$2/prefix left before after
     prepare_copy "$1" "$copy"
     cd "$copy"
     run_block 1 "$out"
@@ -93,9 +93,18 @@ check_blocks() {
     [ -n "$(find "$prefix" -type f)" ] || { echo "the README's install command installed nothing" >&2; return 1; }
     run_block 2 "$2/block2.out"
     install_command install_manifest.txt "$prefix"
-    left=$(find "$prefix" -type f)
-    [ -z "$left" ] || { echo "after block 2, the README's uninstall left: $left" >&2; return 1; }
-    echo "install, block 2 and uninstall leave nothing installed"
+    left=$(find "$prefix" 2>/dev/null || true)
+    [ -z "$left" ] || { echo "after block 2, the README's uninstall left:" $left >&2; return 1; }
+    echo "install, block 2 and uninstall leave nothing installed, not even a directory"
+    # A prefix whose directories were there before keeps them, and no more.
+    mkdir -p "$prefix/bin" "$prefix/share/man/man1" "$prefix/share/doc"
+    before=$(cd "$prefix" && find . | LC_ALL=C sort)
+    install_command "cmake --install" "$prefix"
+    install_command install_manifest.txt "$prefix"
+    after=$(cd "$prefix" 2>/dev/null && find . | LC_ALL=C sort || true)
+    [ "$before" = "$after" ] ||
+        { echo "on a prefix whose directories were there, the README's uninstall left it otherwise:" $after >&2; return 1; }
+    echo "on a prefix whose directories were there, install and uninstall leave it as it was"
     run_block 1 "$out"
     check_shown README.md "$out"
     # The test binaries from block 2 are still there, but must not be run.

@@ -89,11 +89,16 @@ endfunction()
 math(EXPR day_before "${SUMS_RELEASE_EPOCH} - 86400")
 function(add_reproduce_tests)
   cmake_parse_arguments(PARSE_ARGV 0 dated "" "" "FILES;REQUIRES")
-  sums_test(NAME release_files_reproduce LABELS release SERIAL
+  sums_test(NAME release_files_reproduce LABELS release SERIAL NEEDS git_checkout
     COMMAND bash ${here}/release_files_check.sh reproduce ${PROJECT_SOURCE_DIR} ${checks}/release ${SUMS_RELEASE_EPOCH}
     ${platform_arguments})
+  # The source archive is made from a git checkout alone.
+  set(needs "")
+  if(SUMS_SOURCE_ARCHIVE IN_LIST dated_FILES)
+    set(needs NEEDS git_checkout)
+  endif()
   if(dated_FILES)
-    sums_test(NAME release_check_rejects_other_dates LABELS release REQUIRES ${dated_REQUIRES}
+    sums_test(NAME release_check_rejects_other_dates LABELS release ${needs} REQUIRES ${dated_REQUIRES}
       REJECTS "are not all ${day_before}" COMMAND bash ${here}/release_files_check.sh mtimes ${day_before} ${dated_FILES})
   endif()
 endfunction()

@@ -88,14 +88,39 @@ sums_test(NAME package_check_rejects_an_archive_without_a_library_notice LABELS 
   TOOL dpkg-query dpkg REJECTS "carries no .*/notices/.*, though its programs link"
   COMMAND ${notices_check} libstdc++.a ${CMAKE_CXX_COMPILER})
 
-# WebAssembly's archive as its user meets it: INSTALL's Node.js commands
-# run as written where the archive was unpacked, and the page it carries
-# runs both programs in a browser.
-if(SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
-  set(unpacked ${checks}/unpacked)
+# The archive as its user meets it, unpacked.
+set(unpacked ${checks}/unpacked)
+if(NOT WIN32)
   sums_test(NAME package_unpacked LABELS package REQUIRES package SETUP unpacked_package
     COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1\" && exec tar -xzf \"$0\" -C \"$1\"" ${SUMS_PACKAGE_FILE} ${unpacked})
-  set(install_text_check bash ${here}/install_text_check.sh ${unpacked}/${SUMS_ARCHIVE_TOP})
+endif()
+
+# A Linux archive's INSTALL, run as written, with the prefix moved; and
+# copies of it each with one fault: a command that fails (installing into
+# a manuals' directory it never made), no MANPATH, a directory left behind.
+if(NOT WIN32 AND NOT SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
+  set(install_text_check bash ${here}/install_text_check.sh unix ${unpacked}/${SUMS_ARCHIVE_TOP})
+  sums_test(NAME package_install_text_runs LABELS package REQUIRES unpacked_package TOOL man man-db
+    COMMAND ${install_text_check} ${PROJECT_BINARY_DIR}/INSTALL ${checks}/install-text)
+  file(READ ${PROJECT_BINARY_DIR}/INSTALL text)
+  set(texts ${checks}/install-texts)
+  string(REPLACE "    sudo install -d /usr/local/bin /usr/local/share/man/man1\n" "" without_mkdir "${text}")
+  file(WRITE ${texts}/without-mkdir "${without_mkdir}")
+  string(REPLACE " MANPATH=\"$PWD/share/man:\"" "" without_manpath "${text}")
+  file(WRITE ${texts}/without-manpath "${without_manpath}")
+  string(REGEX REPLACE "    sudo rmdir [^\n]*\n" "" without_rmdir "${text}")
+  file(WRITE ${texts}/without-rmdir "${without_rmdir}")
+  sums_rejects_table(LABELS package REQUIRES unpacked_package TOOL man man-db CHECK ${install_text_check} CASES
+    "install_text_check_rejects_a_command_that_fails|INSTALL's `install -m 644 share/man/man1/sumsample.1.gz .*` failed|${texts}/without-mkdir,${checks}/install-text-without-mkdir"
+    "install_text_check_rejects_a_text_without_manpath|INSTALL's commands set no MANPATH with|${texts}/without-manpath,${checks}/install-text-without-manpath"
+    "install_text_check_rejects_a_directory_left_behind|left the prefix other than they found it|${texts}/without-rmdir,${checks}/install-text-without-rmdir")
+endif()
+
+# WebAssembly's archive: INSTALL's Node.js commands run as written where
+# the archive was unpacked, and the page it carries runs both programs in
+# a browser.
+if(SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
+  set(install_text_check bash ${here}/install_text_check.sh node ${unpacked}/${SUMS_ARCHIVE_TOP})
   set(reports "${SUMS_REPORT_sumsample_${c_library}}" "${SUMS_REPORT_sumcensus}")
   list(TRANSFORM reports REPLACE "\n$" "")
   sums_test(NAME package_install_text_runs LABELS package REQUIRES unpacked_package

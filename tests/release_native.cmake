@@ -94,23 +94,23 @@ sums_test(NAME package_rpm_check_rejects_a_file_that_is_no_package LABELS packag
 # git tracks, under its one top directory, and a tree whose README works.
 set(top ${SUMS_SOURCE_ARCHIVE_PREFIX})
 set(source_check bash ${here}/source_archive_check.sh)
-sums_test(NAME source_archive_made LABELS source SETUP source_archive SERIAL COMMAND ${SUMS_SOURCE_ARCHIVE_COMMAND})
-sums_test(NAME source_archive_lists_git_files LABELS source REQUIRES source_archive
+sums_test(NAME source_archive_made LABELS source SETUP source_archive SERIAL NEEDS git_checkout COMMAND ${SUMS_SOURCE_ARCHIVE_COMMAND})
+sums_test(NAME source_archive_lists_git_files LABELS source NEEDS git_checkout REQUIRES source_archive
   COMMAND ${source_check} lists ${SUMS_SOURCE_ARCHIVE} ${top} ${PROJECT_SOURCE_DIR})
-sums_test(NAME source_archive_builds LABELS source REQUIRES source_archive SERIAL
+sums_test(NAME source_archive_builds LABELS source NEEDS git_checkout REQUIRES source_archive SERIAL
   COMMAND ${source_check} builds ${SUMS_SOURCE_ARCHIVE} ${checks}/source)
 # Copies of the archive with one fault each, for the checks to reject.
-sums_test(NAME source_archive_with_stray_file_made LABELS source SETUP stray_archive REQUIRES source_archive
+sums_test(NAME source_archive_with_stray_file_made LABELS source NEEDS git_checkout SETUP stray_archive REQUIRES source_archive
   COMMAND bash -c "
     bash \"$0\" with-file \"$1\" \"$2/stray.tar.gz\" $3/stray.txt 'left behind' &&
     bash \"$0\" with-file \"$1\" \"$2/outside.tar.gz\" stray.txt 'left outside' &&
     bash \"$0\" with-file \"$1\" \"$2/no-refusal.tar.gz\" $3/packaging/make_source_archive.sh 'exit 0' &&
     bash \"$0\" with-file \"$1\" \"$2/other-failure.tar.gz\" $3/packaging/make_source_archive.sh 'exit 1'"
   ${here}/source_archive_check.sh ${SUMS_SOURCE_ARCHIVE} ${checks} ${top})
-sums_rejects_table(LABELS source REQUIRES stray_archive CHECK ${source_check} lists AFTER ${top} ${PROJECT_SOURCE_DIR} CASES
+sums_rejects_table(LABELS source NEEDS git_checkout REQUIRES stray_archive CHECK ${source_check} lists AFTER ${top} ${PROJECT_SOURCE_DIR} CASES
   "source_check_rejects_a_stray_file|holds other files than git tracks|${checks}/stray.tar.gz"
   "source_check_rejects_an_entry_outside_its_directory|has entries outside ${top}/|${checks}/outside.tar.gz")
-sums_rejects_table(LABELS source REQUIRES stray_archive CHECK ${source_check} builds CASES
+sums_rejects_table(LABELS source NEEDS git_checkout REQUIRES stray_archive CHECK ${source_check} builds CASES
   "source_check_rejects_an_archive_made_outside_git|package_source made an archive outside a git checkout|${checks}/no-refusal.tar.gz,${checks}/no-refusal-unpacked"
   "source_check_rejects_another_failure|package_source failed for another reason|${checks}/other-failure.tar.gz,${checks}/other-failure-unpacked")
 set(made package source_archive)
