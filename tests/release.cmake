@@ -28,11 +28,23 @@ foreach(build one same other)
     set(bytes "another release file\n")
   endif()
   file(WRITE ${checks}/gather/${build}/sums-0.tar.gz "${bytes}")
-  file(WRITE ${checks}/gather/${build}/release-files.txt "${checks}/gather/${build}/sums-0.tar.gz\n")
+  file(WRITE ${checks}/gather/${build}/sums-0-1.x86_64.rpm "a package\n")
+  file(WRITE ${checks}/gather/${build}/release-files.txt
+    "${checks}/gather/${build}/sums-0-1.x86_64.rpm\n${checks}/gather/${build}/sums-0.tar.gz\n")
 endforeach()
 set(gather sh ${PROJECT_SOURCE_DIR}/packaging/gather_release_files.sh)
-sums_test(NAME gather_takes_a_file_two_builds_made_alike LABELS release
+set(gathered_check bash ${here}/gathered_check.sh)
+sums_test(NAME gather_takes_a_file_two_builds_made_alike LABELS release SETUP gathered
   COMMAND ${gather} ${checks}/gathered ${checks}/gather/one ${checks}/gather/same)
+sums_test(NAME gathered_holds_every_file_made LABELS release REQUIRES gathered
+  COMMAND ${gathered_check} ${checks}/gathered ${checks}/gather/one ${checks}/gather/same)
+# What gathering would have made had it dropped the rpm, or listed it not.
+sums_test(NAME gathered_made_without_a_file LABELS release REQUIRES gathered SETUP gathered_badly
+  COMMAND bash -c "rm -rf \"$0-without\" \"$0-unlisted\" && cp -R \"$0\" \"$0-without\" && cp -R \"$0\" \"$0-unlisted\" &&
+    rm \"$0-without/sums-0-1.x86_64.rpm\" && sed -i '/rpm$/d' \"$0-unlisted/SHA256SUMS\"" ${checks}/gathered)
+sums_rejects_table(LABELS release REQUIRES gathered_badly CHECK ${gathered_check} CASES
+  "gathered_check_rejects_a_file_dropped|gathered-without lacks sums-0-1.x86_64.rpm, which|${checks}/gathered-without,${checks}/gather/one"
+  "gathered_check_rejects_a_file_unlisted|SHA256SUMS leaves out sums-0-1.x86_64.rpm, which|${checks}/gathered-unlisted,${checks}/gather/one")
 sums_test(NAME gather_rejects_a_file_two_builds_made_otherwise LABELS release
   REJECTS "two builds made sums-0.tar.gz, with other bytes"
   COMMAND ${gather} ${checks}/gathered-other ${checks}/gather/one ${checks}/gather/other)

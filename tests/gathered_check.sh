@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Checks what gather_release_files.sh gathered into DEST: every release file
+# each BUILD made (those of its release-files.txt that are there; a build
+# with no such list made none) is in
+# DEST, and DEST's SHA256SUMS names it.
+#   gathered_check.sh DEST BUILD...
+set -euo pipefail
+dest=$1
+shift
+[ -f "$dest/SHA256SUMS" ] || { echo "$dest has no SHA256SUMS" >&2; exit 1; }
+listed=$(sed 's/^[0-9a-f]* [ *]//' "$dest/SHA256SUMS")
+count=0
+for build in "$@"; do
+    [ -f "$build/release-files.txt" ] || continue
+    while read -r file; do
+        [ -n "$file" ] && [ -f "$file" ] || continue
+        name=$(basename "$file")
+        [ -f "$dest/$name" ] || { echo "$dest lacks $name, which $build made" >&2; exit 1; }
+        grep -q -x -F "$name" <<<"$listed" || { echo "$dest/SHA256SUMS leaves out $name, which $build made" >&2; exit 1; }
+        count=$((count + 1))
+    done <"$build/release-files.txt"
+done
+echo "$dest holds, and its SHA256SUMS names, the $count release files the builds made"
