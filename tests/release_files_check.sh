@@ -27,13 +27,25 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
+# The files at the top of the build directory $1, but the manifests that
+# staging a release file's components leaves.
+top_files() {
+    find "$1" -maxdepth 1 -type f ! -name 'install_manifest*.txt' | LC_ALL=C sort
+}
+
 make_release_files() {
-    local tree=$1 dir=$2 log=$2.log
+    local tree=$1 dir=$2 log=$2.log before made listed
     shift 2
     mkdir -p "$(dirname "$dir")"
     { env -u CXXFLAGS -u LDFLAGS -u CPPFLAGS cmake -S "$tree" -B "$dir" -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" &&
+        cmake --build "$dir" -j "$(nproc)" && before=$(top_files "$dir") &&
         cmake --build "$dir" -j "$(nproc)" --target package package_source; } >"$log" 2>&1 ||
         { cat "$log" >&2; echo "could not make the release files in $dir" >&2; return 1; }
+    # What the package targets made, against what the build says it made.
+    made=$(LC_ALL=C comm -13 <(echo "$before") <(top_files "$dir"))
+    listed=$(grep -v '^$' "$dir/release-files.txt" 2>/dev/null | LC_ALL=C sort || true)
+    [ "$made" = "$listed" ] ||
+        { echo "the package targets made $(echo $made), and release-files.txt lists $(echo $listed)" >&2; return 1; }
     cat "$dir/release-files.txt"
 }
 
