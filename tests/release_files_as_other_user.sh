@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the release files twice from copies of this checkout, as root with
 # umask 022 and as the user nobody with umask 002, and checks that they are
-# the same bytes. Needs root, to build as another user. The copies, and the
+# the same bytes: this machine's (.deb, .rpm, source archive) and a
+# platform's archive (musl's tarball). Needs root, to build as another user. The copies, and the
 # scripts each build runs, sit where nobody can read them, wherever this
 # checkout is.
 #   sudo bash tests/release_files_as_other_user.sh
@@ -16,14 +17,21 @@ for tree in root nobody; do
     bash "$top/tests/copy_tree.sh" "$top" "$work/$tree/sums"
 done
 chown -R nobody:nogroup "$work/nobody"
-mapfile -t a < <(cd "$work" && umask 022 && bash root/sums/tests/release_files_check.sh build root/sums root/sums/out)
-mapfile -t b < <(cd "$work" && umask 002 && setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env HOME="$work/nobody" bash nobody/sums/tests/release_files_check.sh build nobody/sums nobody/sums/out)
-if [ ${#a[@]} -lt 2 ] || [ ${#a[@]} -ne ${#b[@]} ]; then
-    echo "a build made no release files" >&2
-    exit 1
-fi
-for i in "${!a[@]}"; do
-    bash "$top/tests/same_bytes.sh" "${a[$i]}" "${b[$i]}"
+# Each platform: its build directory, and its configure's arguments.
+for platform in "out" "out-musl -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/musl.cmake"; do
+    read -r dir arguments <<<"$platform"
+    # shellcheck disable=SC2086 # the arguments are words
+    mapfile -t a < <(cd "$work" && umask 022 &&
+        bash root/sums/tests/release_files_check.sh build root/sums root/sums/$dir $arguments)
+    # shellcheck disable=SC2086
+    mapfile -t b < <(cd "$work" && umask 002 && setpriv --reuid=nobody --regid=nogroup --clear-groups \
+        env HOME="$work/nobody" bash nobody/sums/tests/release_files_check.sh build nobody/sums nobody/sums/$dir $arguments)
+    if [ ${#a[@]} -lt 2 ] || [ ${#a[@]} -ne ${#b[@]} ]; then
+        echo "a build in $dir made no release files" >&2
+        exit 1
+    fi
+    for i in "${!a[@]}"; do
+        bash "$top/tests/same_bytes.sh" "${a[$i]}" "${b[$i]}"
+    done
 done
-echo "root and nobody made the same release files"
+echo "root and nobody made the same release files, this machine's and musl's"

@@ -30,7 +30,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # The files at the top of the build directory $1, but the manifests that
 # staging a release file's components leaves.
 top_files() {
-    find "$1" -maxdepth 1 -type f ! -name 'install_manifest*.txt' | LC_ALL=C sort
+    find "$1" -maxdepth 1 -type f ! -name 'install_manifest*.txt' -printf '%f\n' | LC_ALL=C sort
 }
 
 make_release_files() {
@@ -43,7 +43,7 @@ make_release_files() {
         { cat "$log" >&2; echo "could not make the release files in $dir" >&2; return 1; }
     # What the package targets made, against what the build says it made.
     made=$(LC_ALL=C comm -13 <(echo "$before") <(top_files "$dir"))
-    listed=$(grep -v '^$' "$dir/release-files.txt" 2>/dev/null | LC_ALL=C sort || true)
+    listed=$(grep -v '^$' "$dir/release-files.txt" 2>/dev/null | sed 's|.*/||' | LC_ALL=C sort || true)
     [ "$made" = "$listed" ] ||
         { echo "the package targets made $(echo $made), and release-files.txt lists $(echo $listed)" >&2; return 1; }
     cat "$dir/release-files.txt"
