@@ -138,8 +138,12 @@ check_canonical() {
         # The gzip header's flags (a name is bit 3) and its time.
         flags=$(od -An -tu1 -j3 -N1 "$archive" | tr -d ' ')
         mtime=$(od -An -tu4 -j4 -N4 "$archive" | tr -d ' ')
-        if [ $((flags & 8)) -ne 0 ] || [ "$mtime" -ne 0 ]; then
-            echo "$archive: its gzip header keeps a file name or a time" >&2
+        if [ $((flags & 8)) -ne 0 ]; then
+            echo "$archive: its gzip header keeps a file name" >&2
+            return 1
+        fi
+        if [ "$mtime" -ne 0 ]; then
+            echo "$archive: its gzip header keeps a time" >&2
             return 1
         fi
         ;;

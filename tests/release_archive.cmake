@@ -64,12 +64,16 @@ else()
       ${tar_as_made} --file=- top/b top/a | gzip -n >out-of-order.tar.gz &&
       tar --create --file=- --format=gnu --owner=1234 --group=1234 top/a top/b | gzip -n >owned.tar.gz &&
       tar --create --file=- --format=gnu --owner=root --group=root top/a top/b | gzip -n >named.tar.gz &&
-      ${tar_as_made} --file=plain.tar top/a top/b && gzip plain.tar" ${odd})
+      ${tar_as_made} --file=- top/a top/b | gzip -n >canonical.tar.gz &&
+      (head -c 3 canonical.tar.gz && printf '\\010\\0\\0\\0\\0' && tail -c +9 canonical.tar.gz | head -c 2 &&
+        printf 'top.tar\\0' && tail -c +11 canonical.tar.gz) >named-header.tar.gz &&
+      (head -c 4 canonical.tar.gz && printf '\\001\\0\\0\\0' && tail -c +9 canonical.tar.gz) >dated-header.tar.gz" ${odd})
   sums_rejects_table(LABELS package REQUIRES odd_archives CHECK ${canonical_check} CASES
     "package_check_rejects_an_archive_out_of_byte_order|not in byte order|${odd}/out-of-order.tar.gz"
     "package_check_rejects_an_archive_owned_by_another|owned by 1234/1234 not 0/0|${odd}/owned.tar.gz"
     "package_check_rejects_an_archive_with_owner_names|owned by root/root not 0/0|${odd}/named.tar.gz"
-    "package_check_rejects_a_gzip_header_with_a_name|keeps a file name or a time|${odd}/plain.tar.gz")
+    "package_check_rejects_a_gzip_header_with_a_name|its gzip header keeps a file name|${odd}/named-header.tar.gz"
+    "package_check_rejects_a_gzip_header_with_a_time|its gzip header keeps a time|${odd}/dated-header.tar.gz")
 endif()
 
 # Its programs are static: the archive carries the notice of the C library

@@ -72,6 +72,10 @@ sums_test(NAME package_rpm_installs LABELS package REQUIRES rpm_package NEEDS rp
   COMMAND ${rpm_check} installs ${SUMS_RPM_FILE} ${checks}/rpm-root ${rpm_root_files} usr/share/doc/sums/LICENSE)
 sums_test(NAME package_rpm_check_rejects_lint_findings LABELS package REQUIRES rpm_package NEEDS rpmbuild
   TOOL rpmlint rpmlint REJECTS "E: no-signature" COMMAND ${rpm_check} lint ${SUMS_RPM_FILE} /dev/null)
+# A warning alone fails it too, whatever rpmlint's status.
+sums_test(NAME package_rpm_check_rejects_a_warning_alone LABELS package REQUIRES rpm_package NEEDS rpmbuild
+  TOOL rpmlint rpmlint REJECTS "rpmlint has something to say"
+  COMMAND ${rpm_check} lint ${SUMS_RPM_FILE} ${fixtures}/rpmlint-warns.toml)
 # Its changelog is the project's, from the same entries as the Debian
 # package's; its licence files are marked so, as rpm's --excludedocs keeps
 # them. A changelog of other words, and a file marked otherwise, fail.
