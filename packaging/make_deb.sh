@@ -21,3 +21,27 @@ stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 sh "$(dirname "$0")/stage_release.sh" "$build" "$stage" "$strip" "$@"
 LC_ALL=C TZ=UTC "$cpack" --config "$config" -D "CPACK_INSTALLED_DIRECTORIES=$stage;usr"
+
+# CPack counts each directory's Installed-Size as its size on disk, which
+# the file system decides (4 KiB on ext4, some bytes on tmpfs): the package
+# takes dpkg's own rule instead, each file rounded up to a KiB and one KiB
+# a directory, rewritten in its control archive, member for member.
+deb="$build/$(sed -n 's/^set(CPACK_DEBIAN_FILE_NAME "\(.*\)")$/\1/p' "$config")"
+members=$(mktemp -d)
+trap 'rm -rf "$stage" "$members"' EXIT
+(
+    cd "$members"
+    ar x "$deb"
+    # Over the package's own files: all but its root, "./".
+    size=$(tar -tvzf data.tar.gz | awk '$6 == "./" { next }
+        /^-/ { kib += int(($3 + 1023) / 1024); next } { kib += 1 } END { print kib }')
+    mkdir control
+    tar -xzf control.tar.gz -C control
+    order=$(tar -tzf control.tar.gz)
+    sed -i "s/^Installed-Size: .*/Installed-Size: $size/" control/control
+    # shellcheck disable=SC2086 # the members' names are words
+    (cd control && LC_ALL=C tar --create --file=- --format=gnu --owner=root:0 --group=root:0 \
+        --mtime="@$SOURCE_DATE_EPOCH" --no-recursion $order) | gzip -9 -n >control.tar.gz
+    rm -f "$deb"
+    ar rcD "$deb" debian-binary control.tar.gz data.tar.*
+)

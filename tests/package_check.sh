@@ -6,6 +6,9 @@
 #                                    clang build's programs are not fortified
 #   package_check.sh depends DEB     it depends on the C library alone, at the
 #                                    version dpkg-shlibdeps computed
+#   package_check.sh installed-size DEB
+#                                    its Installed-Size is dpkg's for its files:
+#                                    each rounded up to a KiB, one a directory
 #   package_check.sh contents PACKAGE BUILD WORKDIR PAGES FILE... [-- EMULATOR...]
 #                                    unpacked (a .deb, .tar.gz or .zip), it holds
 #                                    exactly the FILEs (paths from its root), with
@@ -111,6 +114,7 @@ make_altered() {
     priority-extra) sed -i 's/^Priority: .*/Priority: extra/' "$control" ;;
     sentence-synopsis) sed -i '/^Description: /s/$/./' "$control" ;;
     depends-more) sed -i '/^Depends: /s/$/, libstdc++6/' "$control" ;;
+    installed-size-off) sed -i 's/^Installed-Size: .*/Installed-Size: 68/' "$control" ;;
     unfortified)
         install -m 0755 "$program" "$tree/root/usr/bin/sumsample"
         (cd "$tree/root" && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum >DEBIAN/md5sums)
@@ -118,6 +122,16 @@ make_altered() {
     *) echo "package_check.sh: no alteration $kind" >&2; return 2 ;;
     esac
     dpkg-deb --root-owner-group --build "$tree/root" "$output" >/dev/null
+}
+
+check_installed_size() {
+    local deb=$1 stated counted
+    stated=$(dpkg-deb -f "$deb" Installed-Size)
+    counted=$(dpkg-deb -c "$deb" | awk '$6 == "./" { next }
+        /^-/ { kib += int(($3 + 1023) / 1024); next } { kib += 1 } END { print kib }')
+    [ "$stated" = "$counted" ] ||
+        { echo "$deb: Installed-Size is $stated, and dpkg's rule gives $counted for its files" >&2; return 1; }
+    echo "$deb: Installed-Size $stated, as dpkg counts its files"
 }
 
 mode=$1
@@ -188,6 +202,7 @@ canonical) check_canonical "$@" ;;
 texts) check_texts "$@" ;;
 lintian) check_lintian "$@" ;;
 depends) check_depends "$@" ;;
+installed-size) check_installed_size "$@" ;;
 contents) check_contents "$@" ;;
 refused) check_refused "$@" ;;
 altered) make_altered "$@" ;;

@@ -7,6 +7,8 @@ add_package_made()
 
 sums_test(NAME package_lintian LABELS package REQUIRES package TOOL lintian lintian
   COMMAND bash ${here}/package_check.sh lintian ${SUMS_PACKAGE_FILE} ${CMAKE_CXX_COMPILER_ID})
+sums_test(NAME package_installed_size LABELS package REQUIRES package TOOL dpkg-deb dpkg
+  COMMAND bash ${here}/package_check.sh installed-size ${SUMS_PACKAGE_FILE})
 sums_test(NAME package_depends LABELS package REQUIRES package
   COMMAND bash ${here}/package_check.sh depends ${SUMS_PACKAGE_FILE})
 sums_test(NAME package_contents LABELS package REQUIRES package TOOL man man-db

@@ -11,6 +11,8 @@ set(lintian bash ${here}/package_check.sh lintian)
 set(contents bash ${here}/package_check.sh contents)
 sums_test(NAME package_lintian LABELS package REQUIRES package NEEDS shipped_programs TOOL lintian lintian
   COMMAND ${lintian} ${SUMS_PACKAGE_FILE} ${CMAKE_CXX_COMPILER_ID})
+sums_test(NAME package_installed_size LABELS package REQUIRES package TOOL dpkg-deb dpkg
+  COMMAND bash ${here}/package_check.sh installed-size ${SUMS_PACKAGE_FILE})
 sums_test(NAME package_depends LABELS package REQUIRES package NEEDS shipped_programs
   COMMAND bash ${here}/package_check.sh depends ${SUMS_PACKAGE_FILE})
 sums_test(NAME package_contents LABELS package REQUIRES package TOOL man man-db
@@ -39,7 +41,7 @@ sums_test(NAME package_check_rejects_a_file_of_another_kind LABELS package REJEC
 # The real package with one fault each: lintian's warning and informational
 # tags, a dependency too many, a program that is not fortified.
 sums_test(NAME package_altered_made LABELS package SETUP altered_packages REQUIRES package
-  COMMAND bash -c "for kind in priority-extra sentence-synopsis depends-more
+  COMMAND bash -c "for kind in priority-extra sentence-synopsis depends-more installed-size-off
     do bash \"$0\" altered \"$1\" \"$2/$kind.deb\" $kind || exit
     done
     exec bash \"$0\" altered \"$1\" \"$2/unfortified.deb\" unfortified \"$3\""
@@ -51,6 +53,9 @@ sums_rejects_table(${altered} CASES
   "package_check_rejects_sentence_synopsis|I: sums: synopsis-is-a-sentence|${checks}/sentence-synopsis.deb")
 sums_rejects_table(${altered} NEEDS unfortified_tag CASES
   "package_check_rejects_unfortified|hardening-no-fortify-functions|${checks}/unfortified.deb")
+sums_test(NAME package_check_rejects_another_installed_size LABELS package REQUIRES altered_packages
+  TOOL dpkg-deb dpkg REJECTS "Installed-Size is 68, and dpkg's rule gives [0-9]+ for its files"
+  COMMAND bash ${here}/package_check.sh installed-size ${checks}/installed-size-off.deb)
 sums_test(NAME package_check_rejects_a_library_too_many LABELS package REQUIRES altered_packages
   REJECTS "should depend on libc6" COMMAND bash ${here}/package_check.sh depends ${checks}/depends-more.deb)
 # The cross build's check of the package target's refusal, in a build that makes one.
