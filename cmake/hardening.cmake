@@ -173,9 +173,13 @@ sums_flags_where_taken(compile -Wall -Wextra -Wpedantic)
 # Builds from two checkouts at different paths give identical binaries.
 sums_probe(compile -ffile-prefix-map=/a=. maps_prefixes)
 if(maps_prefixes)
-  target_compile_options(sums_flags INTERFACE
-    -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
-    -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+  set(prefix_maps -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+  target_compile_options(sums_flags INTERFACE ${prefix_maps})
+  # Link-time optimization compiles again at the link, whose debug
+  # information would record the directory it links in.
+  if(SUMS_CALLER_LTO)
+    target_link_options(sums_flags INTERFACE ${prefix_maps})
+  endif()
 endif()
 # Debian 12's valgrind cannot read clang 14's DWARF 5, so memcheck would
 # stop on any clang build with debug information. This changes only the

@@ -19,6 +19,11 @@ list(GET other_compiler 0 other_compiler_name)
 sums_test(NAME reproducible_programs_other_compiler LABELS reproducible SERIAL NEEDS git_checkout TOOL ${other_compiler}
   COMMAND ${reproducible_check} ${checks}/reproducible-${other_compiler_name} ${other_compiler_name} ${program_files}
   ${reproducible_types})
+# And with a distribution's link-time optimization and debug information,
+# as its reproducibility check builds them: the link compiles again.
+sums_test(NAME reproducible_programs_with_lto LABELS reproducible SERIAL NEEDS git_checkout gcc_lto
+  COMMAND ${reproducible_check} ${checks}/reproducible-lto ${CMAKE_CXX_COMPILER} ${program_files} RelWithDebInfo
+  -- "-DCMAKE_CXX_FLAGS=-O2 -flto=auto -ffat-lto-objects -g" -DCMAKE_EXE_LINKER_FLAGS=-flto=auto ${platform_arguments})
 sums_rejects_table(LABELS reproducible CHECK bash ${here}/same_bytes.sh $<TARGET_FILE:sumsample> CASES
   "reproducible_check_rejects_different_programs|differ|$<TARGET_FILE:sumcensus>"
   "same_bytes_rejects_an_empty_file|missing or empty|${fixtures}/no-such-file")
