@@ -10,6 +10,10 @@
 #       Debian's base-files puts there (bin, share/man): each succeeds, the
 #       PATH and MANPATH it sets find the programs and their manuals, and the
 #       prefix ends as it began
+#   install_text_check.sh windows DIR INSTALL SAMPLER_REPORT CENSUS_REPORT EMULATOR...
+#       every command, one after another in one Command Prompt (cmd, run by
+#       EMULATOR), from the folder holding DIR: they succeed, and print both
+#       programs' reports
 set -uo pipefail
 
 check_node() {
@@ -65,10 +69,25 @@ check_unix() {
     echo "INSTALL's ${#commands[@]} commands ran, found the programs and manuals, and left the prefix as it was"
 }
 
+check_windows() {
+    local dir=$1 install=$2 expected="$3"$'\n'"$4" joined out
+    shift 4
+    mapfile -t commands < <(tr -d '\r' <"$install" | sed -n 's/^    \([^ ].*\)$/\1/p')
+    [ ${#commands[@]} -gt 0 ] || { echo "$install gives no command"; return 1; }
+    joined=$(printf ' && %s' "${commands[@]}")
+    joined=${joined# && }
+    out=$(cd "$(dirname "$dir")" && "$@" cmd /c "$joined" 2>&1) ||
+        { echo "INSTALL's commands failed in a Command Prompt: $(tr -d '\r' <<<"$out")"; return 1; }
+    out=$(tr -d '\r' <<<"$out")
+    [ "$out" = "$expected" ] || { echo "INSTALL's commands printed other than both reports: $out"; return 1; }
+    echo "INSTALL's ${#commands[@]} commands ran in a Command Prompt and printed both reports"
+}
+
 mode=$1
 shift
 case $mode in
 node) check_node "$@" ;;
 unix) check_unix "$@" ;;
+windows) check_windows "$@" ;;
 *) echo "install_text_check.sh: no mode $mode" >&2; exit 2 ;;
 esac

@@ -94,9 +94,28 @@ sums_test(NAME package_check_rejects_an_archive_without_a_library_notice LABELS 
 
 # The archive as its user meets it, unpacked.
 set(unpacked ${checks}/unpacked)
-if(NOT WIN32)
-  sums_test(NAME package_unpacked LABELS package REQUIRES package SETUP unpacked_package
-    COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1\" && exec tar -xzf \"$0\" -C \"$1\"" ${SUMS_PACKAGE_FILE} ${unpacked})
+set(unpack "tar -xzf \"$0\" -C \"$1\"")
+if(WIN32)
+  set(unpack "unzip -q \"$0\" -d \"$1\"")
+endif()
+sums_test(NAME package_unpacked LABELS package REQUIRES package SETUP unpacked_package
+  COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1\" && exec ${unpack}" ${SUMS_PACKAGE_FILE} ${unpacked})
+set(reports "${SUMS_REPORT_sumsample_${c_library}}" "${SUMS_REPORT_sumcensus}")
+list(TRANSFORM reports REPLACE "\n$" "")
+
+# The Windows zip's INSTALL, its commands run in one Command Prompt under
+# wine, from where the zip was unpacked; and without the line that enters
+# the folder unpacking made.
+if(WIN32)
+  set(install_text_check bash ${here}/install_text_check.sh windows ${unpacked}/${SUMS_ARCHIVE_TOP})
+  sums_test(NAME package_install_text_runs LABELS package REQUIRES unpacked_package
+    COMMAND ${install_text_check} ${unpacked}/${SUMS_ARCHIVE_TOP}/INSTALL ${reports} ${CMAKE_CROSSCOMPILING_EMULATOR})
+  file(READ ${PROJECT_BINARY_DIR}/INSTALL text)
+  string(REPLACE "    cd ${SUMS_ARCHIVE_TOP}\n" "" without_cd "${text}")
+  file(WRITE ${checks}/install-texts/without-cd "${without_cd}")
+  sums_test(NAME install_text_check_rejects_commands_run_from_elsewhere LABELS package REQUIRES unpacked_package
+    REJECTS "INSTALL's commands failed in a Command Prompt"
+    COMMAND ${install_text_check} ${checks}/install-texts/without-cd ${reports} ${CMAKE_CROSSCOMPILING_EMULATOR})
 endif()
 
 # A Linux archive's INSTALL, run as written, with the prefix moved; and
@@ -125,8 +144,6 @@ endif()
 # a browser.
 if(SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
   set(install_text_check bash ${here}/install_text_check.sh node ${unpacked}/${SUMS_ARCHIVE_TOP})
-  set(reports "${SUMS_REPORT_sumsample_${c_library}}" "${SUMS_REPORT_sumcensus}")
-  list(TRANSFORM reports REPLACE "\n$" "")
   sums_test(NAME package_install_text_runs LABELS package REQUIRES unpacked_package
     COMMAND ${install_text_check} ${unpacked}/${SUMS_ARCHIVE_TOP}/INSTALL ${reports})
   set(texts ${fixtures}/install-texts)
