@@ -14,7 +14,7 @@ mkdir -p "$download"
 cp "$build/SHA256SUMS" "$download/"
 mapfile -t names < <(sed 's/^[0-9a-f]* [ *]//' "$build/SHA256SUMS")
 while read -r file; do
-    [ -n "$file" ] && [ -f "$file" ] || continue
+    [ -f "$file" ] || continue
     printf '%s\n' "${names[@]}" | grep -q -x -F "$(basename "$file")" ||
         { echo "SHA256SUMS leaves out $(basename "$file"), which the build made" >&2; exit 1; }
 done <"$build/release-files.txt"

@@ -13,7 +13,7 @@ count=0
 for build in "$@"; do
     [ -f "$build/release-files.txt" ] || continue
     while read -r file; do
-        [ -n "$file" ] && [ -f "$file" ] || continue
+        [ -f "$file" ] || continue
         name=$(basename "$file")
         [ -f "$dest/$name" ] || { echo "$dest lacks $name, which $build made" >&2; exit 1; }
         grep -q -x -F "$name" <<<"$listed" || { echo "$dest/SHA256SUMS leaves out $name, which $build made" >&2; exit 1; }

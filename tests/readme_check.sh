@@ -94,16 +94,19 @@ check_blocks() {
     run_block 2 "$2/block2.out"
     install_command install_manifest.txt "$prefix"
     left=$(find "$prefix" 2>/dev/null || true)
-    [ -z "$left" ] || { echo "after block 2, the README's uninstall left:" $left >&2; return 1; }
+    [ -z "$left" ] || { echo "after block 2, the README's uninstall left: $(tr '\n' ' ' <<<"$left")" >&2; return 1; }
     echo "install, block 2 and uninstall leave nothing installed, not even a directory"
     # A prefix whose directories were there before keeps them, and no more.
     mkdir -p "$prefix/bin" "$prefix/share/man/man1" "$prefix/share/doc"
     before=$(cd "$prefix" && find . | LC_ALL=C sort)
     install_command "cmake --install" "$prefix"
     install_command install_manifest.txt "$prefix"
-    after=$(cd "$prefix" 2>/dev/null && find . | LC_ALL=C sort || true)
+    after=""
+    if [ -d "$prefix" ]; then
+        after=$(cd "$prefix" && find . | LC_ALL=C sort)
+    fi
     [ "$before" = "$after" ] ||
-        { echo "on a prefix whose directories were there, the README's uninstall left it otherwise:" $after >&2; return 1; }
+        { echo "on a prefix whose directories were there, the README's uninstall left it otherwise: $(tr '\n' ' ' <<<"$after")" >&2; return 1; }
     echo "on a prefix whose directories were there, install and uninstall leave it as it was"
     run_block 1 "$out"
     check_shown README.md "$out"

@@ -45,7 +45,7 @@ make_release_files() {
     made=$(LC_ALL=C comm -13 <(echo "$before") <(top_files "$dir"))
     listed=$(grep -v '^$' "$dir/release-files.txt" 2>/dev/null | sed 's|.*/||' | LC_ALL=C sort || true)
     [ "$made" = "$listed" ] ||
-        { echo "the package targets made $(echo $made), and release-files.txt lists $(echo $listed)" >&2; return 1; }
+        { echo "the package targets made $(tr '\n' ' ' <<<"$made")and release-files.txt lists $(tr '\n' ' ' <<<"$listed")" >&2; return 1; }
     cat "$dir/release-files.txt"
 }
 

@@ -145,7 +145,7 @@ sums_rejects_table(LABELS release REQUIRES release_checkouts package CHECK bash 
   "release_check_rejects_an_archive_with_no_time_stamps|no time stamps in|mtimes,${SUMS_RELEASE_EPOCH},${release}/empty.tar.gz"
   "release_check_rejects_a_later_date|is later than|mtimes,--at-most,${day_before},${SUMS_PACKAGE_FILE}"
   "release_check_rejects_a_build_without_release_files|a build made no release files|reproduce,${release}/makes-none,${release}/makes-none-copies,${SUMS_RELEASE_EPOCH}"
-  "release_check_rejects_a_file_made_but_not_listed|the package targets made a.txt b.txt c.txt, and release-files.txt lists a.txt c.txt|reproduce,${release}/unlisted,${release}/unlisted-copies,${SUMS_RELEASE_EPOCH}"
+  "release_check_rejects_a_file_made_but_not_listed|the package targets made a.txt b.txt c.txt and release-files.txt lists a.txt c.txt|reproduce,${release}/unlisted,${release}/unlisted-copies,${SUMS_RELEASE_EPOCH}"
   "release_check_rejects_files_that_differ|/a.txt differ$|reproduce,${release}/differs,${release}/differs-copies,${SUMS_RELEASE_EPOCH}"
   "release_check_rejects_a_source_archive_that_differs|/b.txt differ$|reproduce,${release}/source-differs,${release}/source-differs-copies,${SUMS_RELEASE_EPOCH}"
   "release_check_rejects_a_file_not_world_readable|private.tar.gz is mode 600, not 644|modes,${release}/private.tar.gz")
