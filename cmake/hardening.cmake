@@ -207,9 +207,10 @@ if(links_libgcc_statically)
 endif()
 
 # The fortification level the build promises: the caller's, else 2, on a
-# C library that has fortified calls (musl and wasi-libc have none), in the configurations
-# where the optimizer runs (fortified calls need it), else none. With
-# several configurations, SUMS_FORTIFY_LEVEL is a generator expression.
+# C library that has fortified calls (musl and wasi-libc have none), in the
+# configurations where the optimizer runs (fortified calls need it), else
+# none. With several configurations, SUMS_FORTIFY_LEVEL is a generator
+# expression.
 set(SUMS_FORTIFY_LEVEL 0)
 if(SUMS_SANITIZE)
   target_compile_options(sums_flags INTERFACE

@@ -43,5 +43,5 @@ trap 'rm -rf "$stage" "$members"' EXIT
     (cd control && LC_ALL=C tar --create --file=- --format=gnu --owner=root:0 --group=root:0 \
         --mtime="@$SOURCE_DATE_EPOCH" --no-recursion $order) | gzip -9 -n >control.tar.gz
     rm -f "$deb"
-    ar rcD "$deb" debian-binary control.tar.gz data.tar.*
+    ar rcD "$deb" debian-binary control.tar.gz data.tar.gz
 )

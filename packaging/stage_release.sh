@@ -3,8 +3,9 @@
 #   stage_release.sh BUILD DIR STRIP COMPONENT...
 # installs BUILD's COMPONENTs into DIR with cmake --install, which builds
 # nothing and leaves BUILD's configuration and install manifest alone, and
-# strips the programs in DIR/bin (and the page's, DIR/page) as Debian's dh_strip does: symbols, and the
-# compiler's .comment and .note sections, which nothing at run time reads.
+# strips the programs in DIR/bin (and the page's, in DIR/page) as Debian's
+# dh_strip does: symbols, and the compiler's .comment and .note sections,
+# which nothing at run time reads.
 # Files are world-readable whatever the caller's umask.
 set -eu
 build=$1 dir=$2 strip=$3
