@@ -4,7 +4,9 @@
 #   every_test_ran.sh record BUILD      keeps the list of tests that the last
 #                                       ctest run in BUILD ran
 #   every_test_ran.sh check BUILD...    fails naming each test of each BUILD
-#                                       that no recorded run ran
+#                                       that no recorded run ran, and each
+#                                       test that skipped in every BUILD
+#                                       that has it
 #   every_test_ran.sh tools BUILD       fails naming each test of the last
 #                                       ctest run in BUILD that skipped for
 #                                       want of a tool, and its package
@@ -19,8 +21,17 @@ record() {
     cp "$log" "$build/ci-ran/$(date +%s%N).log"
 }
 
+# The tests that passed, not skipped, in the recorded runs of the build $1:
+# a skip says why on a line of its own, which a pass never prints.
+passed_in() {
+    cat "$1"/ci-ran/*.log 2>/dev/null | awk '
+        /^[0-9]+\/[0-9]+ Testing: / { test = $3; skipped = 0 }
+        /^skipped: / { skipped = 1 }
+        /^Test Passed\.$/ && !skipped { print test }'
+}
+
 check() {
-    local build all ran missing failed=0
+    local build all ran missing never failed=0 passed="" every=""
     for build in "$@"; do
         if [ ! -f "$build/CTestTestfile.cmake" ]; then
             echo "$build: no such build, so no step ran its tests" >&2
@@ -37,7 +48,17 @@ check() {
         else
             echo "$build: every one of its $(wc -l <<<"$all") tests ran"
         fi
+        passed+=$(passed_in "$build")$'\n'
+        every+=$all$'\n'
     done
+    # A check that skips in every build CI makes proves nothing there: its
+    # fact, or its tool, is wrong.
+    never=$(LC_ALL=C comm -23 <(grep . <<<"${every:-}" | LC_ALL=C sort -u) <(grep . <<<"$passed" | LC_ALL=C sort -u))
+    if [ -n "$never" ]; then
+        echo "$(wc -l <<<"$never") tests skipped in every build that has them:" >&2
+        while read -r test; do echo "    $test"; done <<<"$never" >&2
+        failed=1
+    fi
     return "$failed"
 }
 

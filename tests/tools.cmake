@@ -9,6 +9,16 @@ sums_test(NAME rejects_fails_on_a_check_that_passes_or_fails_otherwise LABELS to
   COMMAND bash -c "bash \"$0\" 'accepted a known-bad input' bash \"$0\" expected echo expected &&
     bash \"$0\" 'but with no line matching' bash \"$0\" 'no such line' false" ${here}/rejects.sh)
 
+# The harness: a test whose build lacks what it needs is reported skipped,
+# saying why, and not passed; shown on a harness whose skip passes and on
+# one whose skip says nothing.
+set(harness_check bash ${here}/harness_check.sh)
+sums_test(NAME harness_skips_what_a_build_lacks LABELS tools
+  COMMAND ${harness_check} ${here}/sums_test.cmake ${scratch}/harness)
+sums_rejects_table(LABELS tools CHECK ${harness_check} CASES
+  "harness_check_rejects_a_skip_that_passes|needs_a_lacking_fact: Passed, not Skipped|${fixtures}/harness/passing_skip.cmake,${scratch}/harness-passing"
+  "harness_check_rejects_a_skip_that_says_no_reason|is not shown by ctest -N -V|${fixtures}/harness/silent_skip.cmake,${scratch}/harness-silent")
+
 # The check that CI ran every test of a build fails on a build where a test
 # did not run, and on a build that is not there.
 sums_test(NAME every_test_fixture_made LABELS tools SETUP two_tests
@@ -20,6 +30,12 @@ sums_rejects_table(LABELS tools CHECK bash ${here}/every_test_ran.sh CASES
   "every_test_record_rejects_a_build_that_ran_nothing|ctest has run nothing here|record,${scratch}/no-such-build")
 sums_test(NAME every_test_check_rejects_a_test_not_run LABELS tools REQUIRES two_tests REJECTS "test_that_did_not"
   COMMAND bash ${here}/every_test_ran.sh check ${scratch}/two-tests-build)
+# A test that ran, but skipped in every build that has it.
+sums_test(NAME every_test_check_rejects_a_test_skipped_everywhere LABELS tools
+  REJECTS "1 tests skipped in every build that has them"
+  COMMAND bash -c "rm -rf \"$1\" && cmake -S \"$2\" -B \"$1\" -DONLY_A_SKIP=ON >/dev/null &&
+    ctest --test-dir \"$1\" >/dev/null && bash \"$0\" record \"$1\" && exec bash \"$0\" check \"$1\""
+  ${here}/every_test_ran.sh ${scratch}/skipping-build ${fixtures}/two-tests)
 
 # The lookup that decides whether a check runs or skips: it runs the check
 # when the tool is there, skips when neither tool nor package is, and fails
