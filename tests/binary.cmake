@@ -101,13 +101,17 @@ else()
     "elf_check_rejects_an_executable_stack|has an executable stack|${executable_stack_probe}"
     "elf_check_rejects_a_probe_that_does_not_run|did not run|${fortified_probe},--fortify-level=2,--probe=${here}/no-such-probe"
     "elf_check_rejects_a_plain_printf_from_gcc_on_glibc|as every hardened, optimized g|${unfortified_probe},--fortified-printf=1"
-    "elf_check_rejects_a_file_that_is_no_program|is no ELF file|${fixtures}/not-a-program.txt")
-  sums_rejects_table(${table} NEEDS property_note CASES
-    "elf_check_rejects_a_missing_property_note|does not carry the property note|$<TARGET_FILE:unmarked_probe>,--linkage=static-pie,--hardened=1,--probe=$<TARGET_FILE:marked_probe>")
-  sums_rejects_table(${table} NEEDS fortification_level CASES
-    "elf_check_rejects_another_fortification_level|not the promised 3|${fortified_probe},--fortify-level=3,--probe=${fortified_probe}")
-  sums_rejects_table(${table} NEEDS fortified_printf CASES
-    "elf_check_rejects_a_plain_printf|does not call the fortified printf|${unfortified_probe},--fortify-level=2,--probe=${fortified_probe}")
+    "elf_check_rejects_a_file_that_is_no_program|is no ELF file|${fixtures}/not-a-program.txt"
+    "elf_check_rejects_a_missing_property_note|does not carry the property note|$<TARGET_FILE:unmarked_probe>,--linkage=static-pie,--hardened=1,--probe=$<TARGET_FILE:marked_probe>|property_note"
+    "elf_check_rejects_another_fortification_level|not the promised 3|${fortified_probe},--fortify-level=3,--probe=${fortified_probe}|fortification_level"
+    "elf_check_rejects_a_plain_printf|does not call the fortified printf|${unfortified_probe},--fortify-level=2,--probe=${fortified_probe}|fortified_printf")
+  # A program with no GNU_STACK header at all, which most kernels give an
+  # executable stack.
+  set(no_stack_header ${scratch}/no-stack-header-probe)
+  sums_test(NAME elf_program_without_a_stack_header_made LABELS binary NEEDS binary_format SETUP no_stack_header
+    COMMAND sh ${here}/make_bad_elf.sh ${fortified_probe} ${no_stack_header})
+  sums_rejects_table(${table} REQUIRES no_stack_header CASES
+    "elf_check_rejects_a_program_without_a_stack_header|has no GNU_STACK header|${no_stack_header}")
 endif()
 foreach(program sumsample sumcensus)
   sums_test(NAME binary_${program} LABELS binary NEEDS binary_format shipped_programs
@@ -140,3 +144,12 @@ endif()
 sums_rejects_table(LABELS memcheck NEEDS native_run TOOL valgrind valgrind CHECK bash ${here}/memcheck.sh CASES
   "memcheck_rejects_a_memory_error|${memory_error_found}|$<TARGET_FILE:memory_error>"
   "memcheck_rejects_a_failing_program|failed under valgrind with status 3|$<TARGET_FILE:exits_3>")
+
+# What the caller's flags say of fortification, read as the compiler reads
+# them: the last -D or -U decides, in -Wp and -Xpreprocessor too; shown
+# failing on a reading that ignores a later -U.
+sums_test(NAME binary_caller_flags_read_as_the_compiler_reads_them LABELS binary
+  COMMAND ${CMAKE_COMMAND} -DMODULE=${PROJECT_SOURCE_DIR}/cmake/caller_flags.cmake -P ${here}/caller_flags_check.cmake)
+sums_test(NAME caller_flags_check_rejects_a_later_undefine_ignored LABELS binary
+  REJECTS "-U_FORTIFY_SOURCE\": level 3, optimized ON"
+  COMMAND ${CMAKE_COMMAND} -DMODULE=${fixtures}/caller_flags/ignores_undefine.cmake -P ${here}/caller_flags_check.cmake)

@@ -6,7 +6,7 @@ set(program_files $<TARGET_FILE_NAME:sumsample>,$<TARGET_FILE_NAME:sumcensus>)
 set(reproducible_types ${CMAKE_BUILD_TYPE} RelWithDebInfo)
 list(REMOVE_DUPLICATES reproducible_types)
 set(reproducible_check bash ${here}/reproducible_check.sh ${PROJECT_SOURCE_DIR})
-sums_test(NAME reproducible_programs LABELS reproducible SERIAL NEEDS git_checkout
+sums_test(NAME reproducible_programs LABELS reproducible slow SERIAL NEEDS git_checkout
   COMMAND ${reproducible_check} ${checks}/reproducible ${CMAKE_CXX_COMPILER} ${program_files} ${reproducible_types}
   -- ${platform_arguments})
 # And with the other compiler the build offers, as a build of its own would.
@@ -16,23 +16,23 @@ else()
   set(other_compiler g++ g++)
 endif()
 list(GET other_compiler 0 other_compiler_name)
-sums_test(NAME reproducible_programs_other_compiler LABELS reproducible SERIAL NEEDS git_checkout TOOL ${other_compiler}
+sums_test(NAME reproducible_programs_other_compiler LABELS reproducible slow SERIAL NEEDS git_checkout TOOL ${other_compiler}
   COMMAND ${reproducible_check} ${checks}/reproducible-${other_compiler_name} ${other_compiler_name} ${program_files}
   ${reproducible_types})
 # And with a distribution's link-time optimization and debug information,
 # as its reproducibility check builds them: the link compiles again.
-sums_test(NAME reproducible_programs_with_lto LABELS reproducible SERIAL NEEDS git_checkout gcc_lto
+sums_test(NAME reproducible_programs_with_lto LABELS reproducible slow SERIAL NEEDS git_checkout gcc_lto
   COMMAND ${reproducible_check} ${checks}/reproducible-lto ${CMAKE_CXX_COMPILER} ${program_files} RelWithDebInfo
   -- "-DCMAKE_CXX_FLAGS=-O2 -flto=auto -ffat-lto-objects -g" -DCMAKE_EXE_LINKER_FLAGS=-flto=auto ${platform_arguments})
-sums_rejects_table(LABELS reproducible CHECK bash ${here}/same_bytes.sh $<TARGET_FILE:sumsample> CASES
+sums_rejects_table(LABELS reproducible slow CHECK bash ${here}/same_bytes.sh $<TARGET_FILE:sumsample> CASES
   "reproducible_check_rejects_different_programs|differ|$<TARGET_FILE:sumcensus>"
   "same_bytes_rejects_an_empty_file|missing or empty|${fixtures}/no-such-file")
 # A random build ID makes every link differ; a compiler that is not there
 # builds nothing.
-sums_test(NAME reproducible_check_rejects_random_build_ids LABELS reproducible SERIAL NEEDS git_checkout REJECTS "differ"
+sums_test(NAME reproducible_check_rejects_random_build_ids LABELS reproducible slow SERIAL NEEDS git_checkout REJECTS "differ"
   COMMAND ${reproducible_check} ${checks}/random-ids ${CMAKE_CXX_COMPILER} $<TARGET_FILE_NAME:sumsample> Release
   -- -DCMAKE_EXE_LINKER_FLAGS=-Wl,--build-id=uuid ${platform_arguments})
-sums_test(NAME reproducible_check_rejects_a_failed_build LABELS reproducible NEEDS git_checkout REJECTS "could not build"
+sums_test(NAME reproducible_check_rejects_a_failed_build LABELS reproducible slow NEEDS git_checkout REJECTS "could not build"
   COMMAND ${reproducible_check} ${checks}/no-compiler /nonexistent/c++ $<TARGET_FILE_NAME:sumsample> Release)
 
 # Apart from the flag logic: a configure with no build type is a Release

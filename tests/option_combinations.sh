@@ -1,30 +1,57 @@
 #!/usr/bin/env bash
 # Every combination of the build's options configures, builds and passes:
-# SUMS_HARDEN, SUMS_SANITIZE, SUMS_RELEASE_CHECKS and BUILD_TESTING, each
-# ON and OFF, in builds of SOURCE side by side under WORKDIR. Each suite
-# runs all but the release checks' slow tests, which CI runs in builds of
-# their own; a build without tests runs its two programs instead.
+# each option() of the top CMakeLists.txt, ON and OFF, in builds of SOURCE
+# side by side under WORKDIR. Each suite runs all but its slow tests, which
+# CI runs in builds of their own; a build without tests runs its two
+# programs instead.
 #   option_combinations.sh SOURCE WORKDIR
+#   option_combinations.sh --list SOURCE   the combinations' configure
+#                                          arguments, one a line
 set -euo pipefail
-source=$(cd "$1" && pwd) work=$2
-release_labels='^(readme|package|source|reproducible|release|lint)$'
+list_only=
+if [ "$1" = --list ]; then
+    list_only=1
+    shift
+fi
+source=$(cd "$1" && pwd)
+
+# The options the build offers, as the build declares them.
+options=$(sed -n 's/^option(\([A-Z_]*\) .*/\1/p' "$source/CMakeLists.txt")
+
+# Every combination of ON and OFF for every option, a line each.
+combinations() {
+    local lines=("") option line next
+    for option in $options; do
+        next=()
+        for line in "${lines[@]}"; do
+            next+=("$line -D$option=ON" "$line -D$option=OFF")
+        done
+        lines=("${next[@]}")
+    done
+    printf '%s\n' "${lines[@]# }"
+}
+
+if [ -n "$list_only" ]; then
+    combinations
+    exit 0
+fi
+work=$2
 mkdir -p "$work"
 
-# Configures, builds and checks the combination $1 (HARDEN,SANITIZE,RELEASE_CHECKS,TESTING).
+# Configures, builds and checks the combination whose arguments are $1.
 check_combination() {
-    local harden sanitize release testing name build log
-    IFS=, read -r harden sanitize release testing <<<"$1"
-    name=harden-$harden.sanitize-$sanitize.release-checks-$release.testing-$testing
+    local arguments name build log
+    read -r -a arguments <<<"$1"
+    name=$(sed 's/-D//g; s/=/-/g; s/ /./g' <<<"$1" | tr '[:upper:]_' '[:lower:]-')
     build=$work/$name log=$work/$name.log
     rm -rf "$build"
-    if ! { cmake -S "$source" -B "$build" -DSUMS_HARDEN="$harden" -DSUMS_SANITIZE="$sanitize" \
-        -DSUMS_RELEASE_CHECKS="$release" -DBUILD_TESTING="$testing" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON &&
+    if ! { cmake -S "$source" -B "$build" "${arguments[@]}" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON &&
         cmake --build "$build" -j 2; } >"$log" 2>&1; then
         echo "$name: did not configure and build (see $log)"
         return 1
     fi
-    if [ "$testing" = ON ]; then
-        ctest --test-dir "$build" -LE "$release_labels" -j 2 --output-on-failure >>"$log" 2>&1 ||
+    if [[ " $1 " == *" -DBUILD_TESTING=ON "* ]]; then
+        ctest --test-dir "$build" -LE slow -j 2 --output-on-failure >>"$log" 2>&1 ||
             { echo "$name: its suite failed (see $log)"; return 1; }
     else
         { "$build/sumsample" && "$build/sumcensus"; } >>"$log" 2>&1 ||
@@ -33,18 +60,9 @@ check_combination() {
     echo "$name: passed"
 }
 
-combinations=()
-for harden in ON OFF; do
-    for sanitize in OFF ON; do
-        for release in OFF ON; do
-            for testing in ON OFF; do
-                combinations+=("$harden,$sanitize,$release,$testing")
-            done
-        done
-    done
-done
+mapfile -t all < <(combinations)
 pids=()
-for combination in "${combinations[@]}"; do
+for combination in "${all[@]}"; do
     check_combination "$combination" &
     pids+=($!)
 done
@@ -53,4 +71,4 @@ for pid in "${pids[@]}"; do
     wait "$pid" || failed=1
 done
 [ "$failed" -eq 0 ] || { echo "not every combination of the options passes" >&2; exit 1; }
-echo "all ${#combinations[@]} combinations of the options configure, build and pass"
+echo "all ${#all[@]} combinations of the options configure, build and pass"

@@ -5,16 +5,16 @@
 # Reads: here, checks, packaged_files, platform_arguments, and release.cmake's functions.
 add_package_made()
 
-sums_test(NAME package_lintian LABELS package REQUIRES package TOOL lintian lintian
+sums_test(NAME package_lintian LABELS package slow REQUIRES package TOOL lintian lintian
   COMMAND bash ${here}/package_check.sh lintian ${SUMS_PACKAGE_FILE} ${CMAKE_CXX_COMPILER_ID})
-sums_test(NAME package_installed_size LABELS package REQUIRES package TOOL dpkg-deb dpkg
+sums_test(NAME package_installed_size LABELS package slow REQUIRES package TOOL dpkg-deb dpkg
   COMMAND bash ${here}/package_check.sh installed-size ${SUMS_PACKAGE_FILE})
-sums_test(NAME package_depends LABELS package REQUIRES package
+sums_test(NAME package_depends LABELS package slow REQUIRES package
   COMMAND bash ${here}/package_check.sh depends ${SUMS_PACKAGE_FILE})
-sums_test(NAME package_contents LABELS package REQUIRES package TOOL man man-db
+sums_test(NAME package_contents LABELS package slow REQUIRES package TOOL man man-db
   COMMAND bash ${here}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package 1
   ${packaged_files} -- ${CMAKE_CROSSCOMPILING_EMULATOR})
-sums_test(NAME package_refused_without_libc6 LABELS package SERIAL
+sums_test(NAME package_refused_without_libc6 LABELS package slow SERIAL
   COMMAND bash ${here}/package_check.sh refused ${PROJECT_SOURCE_DIR} ${checks}/refused "not unpacked in ${checks}/no-libc6"
   ${platform_arguments} -DSUMS_DEBIAN_LIBC6_DIR=${checks}/no-libc6)
 

@@ -99,3 +99,15 @@ sums_rejects_table(LABELS tools REQUIRES ci_copy TOOL make make CHECK ${ci_run} 
   "ci_run_rejects_a_failing_workflow_among_others|=== pool-fails: failed|pool-fails"
   "ci_run_rejects_a_test_skipped_for_want_of_a_tool|needs_a_tool: sums-no-such-tool is not installed|lacks-a-tool"
   "ci_run_rejects_a_step_whose_package_is_missing|missing: sums-no-such-package, which|needs-a-package")
+
+# The options script builds every combination of the build's options: its
+# list is checked against the options the build declares, and the check
+# fails on a list that never turns the sanitizers on and on one that
+# builds a combination twice.
+set(combinations_check bash ${here}/combinations_check.sh ${PROJECT_SOURCE_DIR})
+sums_test(NAME combinations_cover_every_option LABELS tools
+  COMMAND bash -c "bash \"$0\" --list \"$1\" >\"$2\" && exec bash \"$3\" \"$1\" \"$2\""
+  ${here}/option_combinations.sh ${PROJECT_SOURCE_DIR} ${scratch}/combinations.txt ${here}/combinations_check.sh)
+sums_rejects_table(LABELS tools CHECK ${combinations_check} CASES
+  "combinations_check_rejects_a_list_without_the_sanitizers|no combination has -DSUMS_SANITIZE=ON|${fixtures}/combinations/without-sanitizer.txt"
+  "combinations_check_rejects_a_combination_built_twice|15 distinct combinations, not 16|${fixtures}/combinations/one-twice.txt")

@@ -1,0 +1,52 @@
+# What a caller's compile flags say of fortification and optimization, for
+# the build and its flag checks alike.
+
+# The preprocessor's words among `flags`, as the compiler passes them on:
+# -D NAME and -DNAME alike, and each word of -Wp,A,B and of -Xpreprocessor A.
+function(preprocessor_words flags out_var)
+  set(words "")
+  set(joins_next "")
+  foreach(flag IN LISTS flags)
+    if(flag MATCHES "^-Wp,(.*)$")
+      string(REPLACE "," ";" flag "${CMAKE_MATCH_1}")
+    endif()
+    foreach(word IN LISTS flag)
+      if(joins_next)
+        list(APPEND words "${joins_next}${word}")
+        set(joins_next "")
+      elseif(word MATCHES "^-[DU]$")
+        set(joins_next ${word})
+      elseif(word STREQUAL "-Xpreprocessor")
+        set(joins_next " ")
+      elseif(word MATCHES "^-[DUO]")
+        list(APPEND words ${word})
+      endif()
+    endforeach()
+  endforeach()
+  list(TRANSFORM words STRIP)
+  set(${out_var} ${words} PARENT_SCOPE)
+endfunction()
+
+# What the caller's flags for one configuration say: the last -D or -U of
+# _FORTIFY_SOURCE decides their level (empty where they set none), and the
+# last -O whether the optimizer runs, which fortified calls need.
+function(caller_fortification configuration level_var optimized_var)
+  string(TOUPPER "${configuration}" configuration)
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${configuration}}")
+  preprocessor_words("${flags}" words)
+  set(level "")
+  set(optimized OFF)
+  foreach(word IN LISTS words)
+    if(word MATCHES "^-O")
+      string(COMPARE NOTEQUAL "${word}" "-O0" optimized)
+    elseif(word MATCHES "^-D_FORTIFY_SOURCE=([0-9]+)$")
+      set(level ${CMAKE_MATCH_1})
+    elseif(word STREQUAL "-D_FORTIFY_SOURCE")
+      set(level 1)
+    elseif(word STREQUAL "-U_FORTIFY_SOURCE")
+      set(level 0)
+    endif()
+  endforeach()
+  set(${level_var} "${level}" PARENT_SCOPE)
+  set(${optimized_var} ${optimized} PARENT_SCOPE)
+endfunction()
