@@ -37,8 +37,9 @@ sums_test(NAME lint_shellcheck_rejects_a_finding_in_a_script_without_sh LABELS l
   ${here}/make_checkout.sh ${checks}/lint/scripts ${findings}/scripts ${here}/lint.sh)
 
 # Every visible configure preset has its build, test and workflow presets,
-# and a workflow builds and tests with its own configure preset's: copies
-# of the presets lacking one, or with a foreign step, must fail it.
+# and a workflow builds and tests with its own configure preset's and names
+# its CI group: copies of the presets lacking one, with a foreign step, or
+# with a workflow in no group, must fail it.
 set(presets_check ${CMAKE_COMMAND} -P ${here}/presets_check.cmake)
 sums_test(NAME lint_presets LABELS lint slow
   COMMAND ${CMAKE_COMMAND} -DPRESETS_FILE=${PROJECT_SOURCE_DIR}/CMakePresets.json -P ${here}/presets_check.cmake)
@@ -67,11 +68,18 @@ append_preset(copy testPresets [=[{"name": "orphan", "configurePreset": "orphan"
 append_preset(copy workflowPresets [=[{"name": "orphan", "steps": [{"type": "configure", "name": "orphan"},
   {"type": "build", "name": "gcc-release"}, {"type": "test", "name": "orphan"}]}]=])
 file(WRITE ${copies}/foreign-build.json "${copy}")
+set(copy "${presets}")
+append_preset(copy buildPresets [=[{"name": "orphan", "configurePreset": "orphan"}]=])
+append_preset(copy testPresets [=[{"name": "orphan", "configurePreset": "orphan"}]=])
+append_preset(copy workflowPresets [=[{"name": "orphan", "steps": [{"type": "configure", "name": "orphan"},
+  {"type": "build", "name": "orphan"}, {"type": "test", "name": "orphan"}]}]=])
+file(WRITE ${copies}/ungrouped.json "${copy}")
 sums_rejects_table(LABELS lint slow CHECK ${CMAKE_COMMAND} AFTER -P ${here}/presets_check.cmake CASES
   "lint_presets_rejects_a_missing_build_preset|orphan has no build preset|-DPRESETS_FILE=${copies}/without-build.json"
   "lint_presets_rejects_a_missing_test_preset|orphan has no test preset|-DPRESETS_FILE=${copies}/without-test.json"
   "lint_presets_rejects_a_missing_workflow_preset|orphan has no workflow preset|-DPRESETS_FILE=${copies}/without-workflow.json"
-  "lint_presets_rejects_a_foreign_build_step|runs the build preset gcc-release|-DPRESETS_FILE=${copies}/foreign-build.json")
+  "lint_presets_rejects_a_foreign_build_step|runs the build preset gcc-release|-DPRESETS_FILE=${copies}/foreign-build.json"
+  "lint_presets_rejects_a_workflow_in_no_ci_group|workflow preset orphan names no CI group|-DPRESETS_FILE=${copies}/ungrouped.json")
 
 # Every platform of the presets is in the README's table, CONTRIBUTING.md's
 # list and a CI step's group; copies lacking one of each must fail it.
@@ -86,28 +94,33 @@ file(WRITE ${copies}/without-aarch64/README.md "${readme_without_aarch64}")
 string(REPLACE "mipsel, mips64el)" "mips64el)" contributing_without_mipsel "${contributing}")
 file(WRITE ${copies}/without-mipsel/CONTRIBUTING.md "${contributing_without_mipsel}")
 file(READ ${PROJECT_SOURCE_DIR}/CMakePresets.json presets)
-string(REPLACE "\"cross-mipsel\"" "\"mipsel\"" presets_renamed "${presets}")
-file(WRITE ${copies}/renamed.json "${presets_renamed}")
-string(REPLACE "\"wasi\"" "\"wasm32\"" presets_renamed "${presets}")
-file(WRITE ${copies}/renamed-wasi.json "${presets_renamed}")
+string(REPLACE "\"name\": \"cross-mipsel\", \"vendor\": {\"sums\": {\"ci-group\": \"cross\"}}"
+  "\"name\": \"cross-mipsel\", \"vendor\": {\"sums\": {\"ci-group\": \"configs\"}}" presets_regrouped "${presets}")
+file(WRITE ${copies}/regrouped.json "${presets_regrouped}")
+string(REPLACE "\"name\": \"wasi\", \"vendor\": {\"sums\": {\"ci-group\": \"static\"}}"
+  "\"name\": \"wasi\", \"vendor\": {\"sums\": {\"ci-group\": \"configs\"}}" presets_regrouped "${presets}")
+file(WRITE ${copies}/regrouped-wasi.json "${presets_regrouped}")
 sums_rejects_table(LABELS lint slow CHECK ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} AFTER -P ${here}/platforms_check.cmake CASES
   "lint_platforms_rejects_a_table_without_an_architecture|table names no Debian mipsel|-DREADME=${copies}/without-mipsel/README.md"
   "lint_platforms_rejects_a_table_without_an_archive|no archive for aarch64-linux-musl|-DREADME=${copies}/without-aarch64/README.md"
   "lint_platforms_rejects_a_list_without_an_architecture|architectures lacks mipsel|-DCONTRIBUTING=${copies}/without-mipsel/CONTRIBUTING.md"
-  "lint_platforms_rejects_a_preset_no_step_takes|takes it only as cross-mipsel|-DPRESETS_FILE=${copies}/renamed.json"
-  "lint_platforms_rejects_a_wasi_preset_no_step_takes|builds for WASI, and CI's static step takes it only as wasi|-DPRESETS_FILE=${copies}/renamed-wasi.json")
+  "lint_platforms_rejects_a_preset_no_step_takes|cross-mipsel builds for Debian's mipsel, and names the CI group \"configs\", not cross|-DPRESETS_FILE=${copies}/regrouped.json"
+  "lint_platforms_rejects_a_wasi_preset_no_step_takes|wasi builds static programs on wasi-libc, and names the CI group \"configs\", not static|-DPRESETS_FILE=${copies}/regrouped-wasi.json")
 
 # CI installs each preset's packages from the toolchain file CMake takes
 # for it: a copy of the lookup that follows no inherited toolchain, and a
 # cross toolchain that names no googletest, must fail it.
 set(packages_check ${CMAKE_COMMAND} -P ${here}/presets_packages_check.cmake)
 sums_test(NAME lint_presets_name_their_packages LABELS lint slow COMMAND ${packages_check})
-file(READ ${PROJECT_SOURCE_DIR}/cmake/preset_packages.cmake lookup)
-string(REPLACE "toolchain_of(\${parent} toolchain)" "set(toolchain \"\")" lookup_without_parents "${lookup}")
-file(WRITE ${checks}/presets-packages/preset_packages.cmake "${lookup_without_parents}")
+file(READ ${PROJECT_SOURCE_DIR}/cmake/presets.cmake lookup)
+string(REPLACE "preset_toolchain(\${parent} toolchain)" "set(toolchain \"\")" lookup_without_parents "${lookup}")
+if(lookup_without_parents STREQUAL lookup)
+  message(FATAL_ERROR "the presets reader no longer follows a parent as this check's copy expects")
+endif()
+file(WRITE ${checks}/presets-packages/presets.cmake "${lookup_without_parents}")
 file(WRITE ${checks}/presets-packages/without-googletest/CMakePresets.json "{\"version\": 6, \"configurePresets\": [
   {\"name\": \"cross-without-googletest\", \"binaryDir\": \"\${sourceDir}/build\",
    \"toolchainFile\": \"${fixtures}/toolchains/cross-without-googletest.cmake\"}]}\n")
 sums_rejects_table(LABELS lint slow CHECK ${CMAKE_COMMAND} AFTER -P ${here}/presets_packages_check.cmake CASES
-  "lint_presets_rejects_a_lookup_that_follows_no_parent|^preset gcc-dpkg-buildflags: CMake takes the toolchain file .*/cmake/dpkg-buildflags.cmake|-DPRESET_PACKAGES=${checks}/presets-packages/preset_packages.cmake"
+  "lint_presets_rejects_a_lookup_that_follows_no_parent|^preset gcc-dpkg-buildflags: CMake takes the toolchain file .*/cmake/dpkg-buildflags.cmake|-DPRESETS_READER=${checks}/presets-packages/presets.cmake"
   "lint_presets_rejects_a_cross_toolchain_without_googletest|^preset cross-without-googletest: .* names no googletest|-DPRESETS_FILE=${checks}/presets-packages/without-googletest/CMakePresets.json")

@@ -1,29 +1,15 @@
 # Every visible configure preset has a build, a test and a workflow preset
 # of its name, the workflow configuring it and building and testing it with
-# its own build and test presets alone, so that CI, which runs each
-# workflow's steps, leaves no configuration out.
+# its own build and test presets alone and naming the CI group that runs
+# it, so that CI, which runs each workflow's steps, leaves no configuration
+# out.
 #   cmake -DPRESETS_FILE=CMakePresets.json -P presets_check.cmake
 cmake_minimum_required(VERSION 3.25)
-file(READ ${PRESETS_FILE} json)
-
-# The entries of the array `kind`, each as a JSON text.
-function(entries_of kind out_var)
-  set(entries "")
-  string(JSON count ERROR_VARIABLE none LENGTH "${json}" ${kind})
-  if(NOT none AND count GREATER 0)
-    math(EXPR last "${count} - 1")
-    foreach(index RANGE ${last})
-      string(JSON entry GET "${json}" ${kind} ${index})
-      string(REPLACE ";" "\\;" entry "${entry}")
-      list(APPEND entries "${entry}")
-    endforeach()
-  endif()
-  set(${out_var} "${entries}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/presets.cmake)
 
 # The names of the `kind` presets that build or test the configure preset `configure`.
 function(presets_for kind configure out_var)
-  entries_of(${kind} entries)
+  preset_entries(${kind} entries)
   set(names "")
   foreach(entry IN LISTS entries)
     string(JSON of ERROR_VARIABLE none GET "${entry}" configurePreset)
@@ -50,8 +36,8 @@ function(steps_of workflow type out_var)
   set(${out_var} "${names}" PARENT_SCOPE)
 endfunction()
 
-entries_of(configurePresets configures)
-entries_of(workflowPresets workflows)
+preset_entries(configurePresets configures)
+preset_entries(workflowPresets workflows)
 set(failures 0)
 set(checked 0)
 foreach(configure_entry IN LISTS configures)
@@ -75,6 +61,11 @@ foreach(configure_entry IN LISTS configures)
       continue()
     endif()
     set(workflow_found ON)
+    string(JSON group ERROR_VARIABLE none GET "${workflow}" vendor sums ci-group)
+    if(none)
+      message(SEND_ERROR "the workflow preset ${name} names no CI group (\"vendor\": {\"sums\": {\"ci-group\": ...}})")
+      math(EXPR failures "${failures} + 1")
+    endif()
     foreach(kind build test)
       foreach(step IN LISTS ${kind}_steps)
         if(NOT step IN_LIST ${kind}s)

@@ -2,16 +2,16 @@
 # toolchain file CMake itself takes for it, its own or inherited; and a
 # toolchain that cross-compiles names googletest, whose source the tests
 # build for the target.
-#   cmake [-DPRESETS_FILE=FILE] [-DPRESET_PACKAGES=SCRIPT] -P tests/presets_packages_check.cmake
-# PRESETS_FILE and PRESET_PACKAGES (cmake/preset_packages.cmake) are the
+#   cmake [-DPRESETS_FILE=FILE] [-DPRESETS_READER=SCRIPT] -P tests/presets_packages_check.cmake
+# PRESETS_FILE and PRESETS_READER (cmake/presets.cmake) are the
 # tree's, unless given for this check's own tests.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(source_dir ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 if(NOT PRESETS_FILE)
   set(PRESETS_FILE ${source_dir}/CMakePresets.json)
 endif()
-if(NOT PRESET_PACKAGES)
-  set(PRESET_PACKAGES ${source_dir}/cmake/preset_packages.cmake)
+if(NOT PRESETS_READER)
+  set(PRESETS_READER ${source_dir}/cmake/presets.cmake)
 endif()
 get_filename_component(presets_dir ${PRESETS_FILE} DIRECTORY)
 
@@ -30,11 +30,11 @@ function(cmake_toolchain_of preset out_var)
 endfunction()
 
 # What `script` says: its lines for PRINT `print` over `presets`.
-function(preset_packages_say print presets out_var)
+function(reader_says print presets out_var)
   execute_process(COMMAND ${CMAKE_COMMAND} -DPRESETS_FILE=${PRESETS_FILE} "-DPRESETS=${presets}" -DPRINT=${print}
-    -P ${PRESET_PACKAGES} OUTPUT_VARIABLE said RESULT_VARIABLE status)
+    -P ${PRESETS_READER} OUTPUT_VARIABLE said RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${PRESET_PACKAGES} failed for ${presets}")
+    message(FATAL_ERROR "${PRESETS_READER} failed for ${presets}")
   endif()
   string(STRIP "${said}" said)
   set(${out_var} "${said}" PARENT_SCOPE)
@@ -54,13 +54,13 @@ foreach(index RANGE ${last})
   endif()
   math(EXPR checked "${checked} + 1")
   cmake_toolchain_of(${name} taken)
-  preset_packages_say(toolchain ${name} said)
+  reader_says(toolchain ${name} said)
   set(found "")
   if(said MATCHES "^[^ ]+ (.+)$")
     set(found "${CMAKE_MATCH_1}")
   endif()
   if(NOT found STREQUAL taken)
-    string(APPEND faults "preset ${name}: CMake takes the toolchain file \"${taken}\", but preset_packages.cmake reads \"${found}\"\n")
+    string(APPEND faults "preset ${name}: CMake takes the toolchain file \"${taken}\", but the presets reader reads \"${found}\"\n")
     continue()
   endif()
   if(NOT taken)

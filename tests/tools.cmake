@@ -82,13 +82,14 @@ sums_test(NAME every_test_tools_check_rejects_a_test_skipped_for_a_tool LABELS t
 # CI itself, in a copy of a small project with a table of steps of its own:
 # it passes steps and workflows that pass, and fails, naming the step, on a
 # step that fails, a workflow whose test fails, and a test that skipped for
-# want of a tool the step should have installed. Run so, it installs
-# nothing; the small project's presets build with make.
+# want of a tool the step should have installed; and a step installs what
+# its tests declare they need. Run so, it installs nothing, but fails
+# naming what it would install; the small project's presets build with make.
 set(ci_copy ${scratch}/ci)
 sums_test(NAME ci_copy_made LABELS tools SETUP ci_copy
-  COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1/.ci\" \"$1/cmake\" \"$1/tests\" \"$1/bench\" && cp -R \"$2\"/. \"$1\" &&
-    cp \"$0/.ci/run\" \"$1/.ci/\" && cp \"$0/cmake/workflow_steps.cmake\" \"$1/cmake/\" &&
-    cp \"$0/tests/every_test_ran.sh\" \"$1/tests/\" && cp \"$0/bench/common.sh\" \"$1/bench/\""
+  COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1/cmake\" \"$1/tests\" && cp -R \"$2\"/. \"$1\" &&
+    cp -R \"$0/.ci\" \"$1/\" && cp \"$0/cmake/presets.cmake\" \"$1/cmake/\" &&
+    cp \"$0/tests/every_test_ran.sh\" \"$0/tests/require_tool.sh\" \"$1/tests/\""
   ${PROJECT_SOURCE_DIR} ${ci_copy} ${fixtures}/ci)
 set(ci_run env SUMS_CI_STEPS=${ci_copy}/steps.txt bash ${ci_copy}/.ci/run)
 sums_test(NAME ci_run_passes_steps_that_pass LABELS tools REQUIRES ci_copy TOOL make make
@@ -98,7 +99,8 @@ sums_rejects_table(LABELS tools REQUIRES ci_copy TOOL make make CHECK ${ci_run} 
   "ci_run_rejects_a_failing_workflow|=== workflow-fails: failed|workflow-fails"
   "ci_run_rejects_a_failing_workflow_among_others|=== pool-fails: failed|pool-fails"
   "ci_run_rejects_a_test_skipped_for_want_of_a_tool|needs_a_tool: sums-no-such-tool is not installed|lacks-a-tool"
-  "ci_run_rejects_a_step_whose_package_is_missing|missing: sums-no-such-package, which|needs-a-package")
+  "ci_run_rejects_a_step_whose_package_is_missing|missing: sums-no-such-package, which|needs-a-package"
+  "ci_run_installs_what_a_steps_tests_declare|missing: sums-no-such-package, which|declares-a-tool")
 
 # The options script builds every combination of the build's options: its
 # list is checked against the options the build declares, and the check

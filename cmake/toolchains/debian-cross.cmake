@@ -20,7 +20,8 @@ endif()
 
 # What building and testing for it needs from Debian, which CI installs:
 # GoogleTest is built from its source for the target.
-set(SUMS_PACKAGES g++-${SUMS_CROSS_TRIPLE} googletest ${SUMS_CROSS_PACKAGES})
+# dpkg-dev: the package's dependency on libc6 comes from dpkg-shlibdeps.
+set(SUMS_PACKAGES g++-${SUMS_CROSS_TRIPLE} googletest dpkg-dev ${SUMS_CROSS_PACKAGES})
 if(SUMS_CROSS_QEMU)
   list(APPEND SUMS_PACKAGES qemu-user)
 endif()

@@ -1,0 +1,207 @@
+# The one reader of CMakePresets.json (the tree's, or PRESETS_FILE's):
+# included, its functions answer what a check asks of the presets; run, it
+# prints one answer, a line each:
+#   cmake -DPRINT=workflows [-DGROUP=cross] -P cmake/presets.cmake
+#       the workflow presets, or those of one CI group
+#   cmake -DPRINT=groups -P cmake/presets.cmake
+#       each workflow preset and its CI group, "PRESET GROUP"
+#   cmake -DPRINT=steps -DWORKFLOW=ninja-multi-config -P cmake/presets.cmake
+#       a workflow's steps, "TYPE NAME", in their order
+#   cmake -DPRINT=packages|libc6|toolchain -DPRESETS="cross-arm64;windows" -P cmake/presets.cmake
+#   cmake -DPRINT=packages|libc6 -DGROUP=cross -P cmake/presets.cmake
+#       the Debian packages the presets' toolchain files name in
+#       SUMS_PACKAGES, on one line; the libc6 their packages need unpacked,
+#       "ARCH DIR"; or each preset's toolchain file, "PRESET TOOLCHAIN"
+# A workflow preset names its CI group in its own entry, as
+# "vendor": {"sums": {"ci-group": GROUP}}.
+cmake_minimum_required(VERSION 3.25)
+if(NOT PRESETS_FILE)
+  get_filename_component(PRESETS_FILE ${CMAKE_CURRENT_LIST_DIR}/../CMakePresets.json ABSOLUTE)
+endif()
+# ${sourceDir}: the presets file's directory, or PRESETS_SOURCE_DIR for a
+# copy of the file kept elsewhere.
+set(presets_source_dir "${PRESETS_SOURCE_DIR}")
+if(NOT presets_source_dir)
+  get_filename_component(presets_source_dir ${PRESETS_FILE} DIRECTORY)
+endif()
+file(READ ${PRESETS_FILE} presets_json)
+
+# The entries of the array `kind` (configurePresets, workflowPresets...),
+# each as a JSON text.
+function(preset_entries kind out_var)
+  set(entries "")
+  string(JSON count ERROR_VARIABLE none LENGTH "${presets_json}" ${kind})
+  if(NOT none AND count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(index RANGE ${last})
+      string(JSON entry GET "${presets_json}" ${kind} ${index})
+      string(REPLACE ";" "\\;" entry "${entry}")
+      list(APPEND entries "${entry}")
+    endforeach()
+  endif()
+  set(${out_var} "${entries}" PARENT_SCOPE)
+endfunction()
+
+# The entry of the `kind` preset `name`.
+function(preset_entry kind name out_var)
+  preset_entries(${kind} entries)
+  foreach(entry IN LISTS entries)
+    string(JSON this GET "${entry}" name)
+    if(this STREQUAL name)
+      set(${out_var} "${entry}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "no ${kind} entry is named ${name}")
+endfunction()
+
+# The names of the `kind` presets that are not hidden.
+function(visible_presets kind out_var)
+  preset_entries(${kind} entries)
+  set(names "")
+  foreach(entry IN LISTS entries)
+    string(JSON hidden ERROR_VARIABLE none GET "${entry}" hidden)
+    if(NOT hidden STREQUAL "ON" AND NOT hidden STREQUAL "true")
+      string(JSON name GET "${entry}" name)
+      list(APPEND names ${name})
+    endif()
+  endforeach()
+  set(${out_var} "${names}" PARENT_SCOPE)
+endfunction()
+
+# The CI group a workflow preset names, or nothing where it names none.
+function(ci_group_of workflow out_var)
+  preset_entry(workflowPresets ${workflow} entry)
+  string(JSON group ERROR_VARIABLE none GET "${entry}" vendor sums ci-group)
+  if(none)
+    set(group "")
+  endif()
+  set(${out_var} "${group}" PARENT_SCOPE)
+endfunction()
+
+# The workflow presets of the CI group `group`.
+function(workflows_of_group group out_var)
+  visible_presets(workflowPresets workflows)
+  set(names "")
+  foreach(workflow IN LISTS workflows)
+    ci_group_of(${workflow} this)
+    if(this STREQUAL group)
+      list(APPEND names ${workflow})
+    endif()
+  endforeach()
+  set(${out_var} "${names}" PARENT_SCOPE)
+endfunction()
+
+# A workflow preset's steps, each "TYPE NAME", in their order.
+function(workflow_steps workflow out_var)
+  preset_entry(workflowPresets ${workflow} entry)
+  set(steps "")
+  string(JSON count LENGTH "${entry}" steps)
+  math(EXPR last "${count} - 1")
+  foreach(index RANGE ${last})
+    string(JSON type GET "${entry}" steps ${index} type)
+    string(JSON name GET "${entry}" steps ${index} name)
+    list(APPEND steps "${type} ${name}")
+  endforeach()
+  set(${out_var} "${steps}" PARENT_SCOPE)
+endfunction()
+
+# The toolchain file of the configure preset `name`, its own or inherited,
+# with ${sourceDir} expanded; nothing where it has none.
+function(preset_toolchain name out_var)
+  set(${out_var} "" PARENT_SCOPE)
+  preset_entry(configurePresets ${name} entry)
+  string(JSON toolchain ERROR_VARIABLE none GET "${entry}" toolchainFile)
+  if(NOT none)
+    string(REPLACE "\${sourceDir}" "${presets_source_dir}" toolchain "${toolchain}")
+    set(${out_var} "${toolchain}" PARENT_SCOPE)
+    return()
+  endif()
+  string(JSON parents ERROR_VARIABLE none GET "${entry}" inherits)
+  if(none)
+    return()
+  endif()
+  # One parent is a string, several an array.
+  if(NOT parents MATCHES "^\\[")
+    set(parents "[\"${parents}\"]")
+  endif()
+  string(JSON count LENGTH "${parents}")
+  math(EXPR last "${count} - 1")
+  foreach(index RANGE ${last})
+    string(JSON parent GET "${parents}" ${index})
+    preset_toolchain(${parent} toolchain)
+    if(toolchain)
+      set(${out_var} "${toolchain}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
+# What a toolchain file sets, in this function's scope alone: the Debian
+# packages it needs, and the architecture and directory of the libc6 its
+# package needs unpacked ("ARCH DIR"; nothing where it needs none).
+function(toolchain_needs toolchain packages_var libc6_var)
+  unset(SUMS_PACKAGES)
+  unset(SUMS_DEBIAN_ARCHITECTURE)
+  unset(SUMS_DEBIAN_PACKAGE_REFUSAL)
+  unset(SUMS_DEBIAN_LIBC6_DIR)
+  include(${toolchain})
+  set(${packages_var} ${SUMS_PACKAGES} PARENT_SCOPE)
+  set(${libc6_var} "" PARENT_SCOPE)
+  if(SUMS_DEBIAN_LIBC6_DIR AND NOT SUMS_DEBIAN_PACKAGE_REFUSAL)
+    set(${libc6_var} "${SUMS_DEBIAN_ARCHITECTURE} ${SUMS_DEBIAN_LIBC6_DIR}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+if(NOT DEFINED PRINT)
+  return()
+endif()
+
+# Prints each of `lines` on a line of its own: message() writes to
+# standard error, and the answers go to standard output.
+function(print_lines)
+  foreach(line IN LISTS ARGN)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${line}")
+  endforeach()
+endfunction()
+
+if(DEFINED GROUP)
+  workflows_of_group("${GROUP}" PRESETS)
+endif()
+if(PRINT STREQUAL "workflows")
+  if(NOT DEFINED GROUP)
+    visible_presets(workflowPresets PRESETS)
+  endif()
+  print_lines(${PRESETS})
+elseif(PRINT STREQUAL "groups")
+  visible_presets(workflowPresets workflows)
+  foreach(workflow IN LISTS workflows)
+    ci_group_of(${workflow} group)
+    print_lines("${workflow} ${group}")
+  endforeach()
+elseif(PRINT STREQUAL "steps")
+  workflow_steps(${WORKFLOW} steps)
+  print_lines(${steps})
+elseif(PRINT MATCHES "^(packages|libc6|toolchain)$")
+  set(packages "")
+  set(libc6s "")
+  foreach(name IN LISTS PRESETS)
+    preset_toolchain(${name} toolchain)
+    if(PRINT STREQUAL "toolchain")
+      print_lines("${name} ${toolchain}")
+    elseif(toolchain)
+      toolchain_needs(${toolchain} more libc6)
+      list(APPEND packages ${more})
+      list(APPEND libc6s ${libc6})
+    endif()
+  endforeach()
+  if(PRINT STREQUAL "libc6")
+    print_lines(${libc6s})
+  elseif(PRINT STREQUAL "packages")
+    list(REMOVE_DUPLICATES packages)
+    list(JOIN packages " " packages)
+    print_lines("${packages}")
+  endif()
+else()
+  message(FATAL_ERROR "no answer named ${PRINT}: workflows, groups, steps, packages, libc6 or toolchain")
+endif()
