@@ -18,6 +18,8 @@ trap 'rm -rf "$download"' EXIT
 # apt's sandbox user must be able to write where it downloads.
 chmod 755 "$download"
 (cd "$download" && apt-get download -qq "libc6:$arch")
+got=$(dpkg-deb --field "$download"/libc6_*.deb Architecture)
+[ "$got" = "$arch" ] || { echo "apt downloaded libc6 for $got, not $arch" >&2; exit 1; }
 rm -rf "$dir"
 mkdir -p "$dir"
 dpkg-deb -x "$download"/libc6_*.deb "$dir"
