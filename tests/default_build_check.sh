@@ -3,20 +3,14 @@
 # FORTIFIED_PRINTF is 1 (a hardened g++ build on glibc), its sampler calls
 # the fortified printf, as any optimized, fortified build does.
 #   default_build_check.sh SOURCE WORKDIR COMPILER FORTIFIED_PRINTF PROGRAM_FILE NM [CMAKE_ARGUMENT...]
-# The caller's CPPFLAGS, CXXFLAGS and LDFLAGS stay out of these builds,
-# which check the project's own: a sanitizer or a fortification level of
-# theirs would decide what is checked.
 # CMAKE_ARGUMENTs go to the configure, for the check's own test.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 source=$1 work=$2 compiler=$3 fortified_printf=$4 program=$5 nm=$6
 shift 6
 rm -rf "$work"
-log=$work.log
-# CMake takes a build type from the environment too; there must be none.
-unset CMAKE_BUILD_TYPE
-{ env -u CXXFLAGS -u LDFLAGS -u CPPFLAGS cmake -S "$source" -B "$work" -DCMAKE_CXX_COMPILER="$compiler" -DBUILD_TESTING=OFF "$@" &&
-    cmake --build "$work" -j "$(nproc)" --target sumsample; } >"$log" 2>&1 ||
-    { cat "$log"; echo "could not configure and build $source in $work" >&2; exit 1; }
+bash "$here/other_build.sh" --target sumsample "$source" "$work" -DCMAKE_CXX_COMPILER="$compiler" "$@" ||
+    { echo "could not configure and build $source in $work" >&2; exit 1; }
 type=$(cmake -N -L "$work" | sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p')
 [ "$type" = Release ] || { echo "a configure with no build type made a ${type:-typeless} build, not Release" >&2; exit 1; }
 echo "a configure with no build type makes a Release build"

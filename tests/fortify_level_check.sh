@@ -3,18 +3,16 @@
 # (GIVEN is LEVEL unless told) gives the programs' compile lines LEVEL, the
 # binary check of that build promises LEVEL, and its binary checks pass.
 #   fortify_level_check.sh SOURCE WORKDIR COMPILER LEVEL [GIVEN [CMAKE_ARG...]]
-# The caller's CPPFLAGS, CXXFLAGS and LDFLAGS stay out of these builds,
-# which check the project's own: a sanitizer or a fortification level of
-# theirs would decide what is checked.
 # CMAKE_ARGs go to the configure, for the check's own tests.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 source=$1 work=$2 compiler=$3 level=$4 given=${5:-$4}
 shift $(($# < 5 ? $# : 5))
 log=$work.log
 rm -rf "$work"
-env -u CXXFLAGS -u LDFLAGS CPPFLAGS="-D_FORTIFY_SOURCE=$given" cmake -S "$source" -B "$work" -DCMAKE_CXX_COMPILER="$compiler" \
-    -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >"$log" 2>&1 ||
-    { cat "$log"; echo "could not configure $source in $work" >&2; exit 1; }
+bash "$here/other_build.sh" --configure-only --env CPPFLAGS="-D_FORTIFY_SOURCE=$given" "$source" "$work" \
+    -DCMAKE_CXX_COMPILER="$compiler" -DBUILD_TESTING=ON "$@" ||
+    { echo "could not configure $source in $work" >&2; exit 1; }
 # The last word on the level in sumsample.cpp's compile line decides it.
 command=$(awk '/"command":/ { command = $0 } /"file": ".*\/sumsample\.cpp"/ { print command }' \
     "$work/compile_commands.json")

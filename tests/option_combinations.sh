@@ -13,6 +13,7 @@ if [ "$1" = --list ]; then
     list_only=1
     shift
 fi
+here=$(cd "$(dirname "$0")" && pwd)
 source=$(cd "$1" && pwd)
 
 # The options the build offers, as the build declares them.
@@ -45,8 +46,9 @@ check_combination() {
     name=$(sed 's/-D//g; s/=/-/g; s/ /./g' <<<"$1" | tr '[:upper:]_' '[:lower:]-')
     build=$work/$name log=$work/$name.log
     rm -rf "$build"
-    if ! { cmake -S "$source" -B "$build" "${arguments[@]}" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON &&
-        cmake --build "$build" -j 2; } >"$log" 2>&1; then
+    # The caller's flags stay: the combinations are builds a user makes.
+    if ! CMAKE_BUILD_PARALLEL_LEVEL=2 bash "$here/other_build.sh" --keep-caller-flags "$source" "$build" \
+        "${arguments[@]}" >"$log" 2>&1; then
         echo "$name: did not configure and build (see $log)"
         return 1
     fi

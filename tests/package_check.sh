@@ -92,8 +92,8 @@ check_refused() {
     local source=$1 work=$2 reason=$3 out debs
     shift 3
     rm -rf "$work"
-    out=$(cmake -S "$source" -B "$work" -DBUILD_TESTING=OFF "$@" 2>&1) ||
-        { echo "$out"; echo "could not configure $source in $work" >&2; return 1; }
+    bash "$here/other_build.sh" --configure-only "$source" "$work" "$@" ||
+        { echo "could not configure $source in $work" >&2; return 1; }
     if out=$(cmake --build "$work" --target package 2>&1); then
         echo "$out"
         echo "the build made a package" >&2

@@ -60,8 +60,8 @@ run_block() {
 # A copy of the checkout $1 in $2, with warnings as errors cached in build/,
 # so that the README's own configure keeps them.
 prepare_copy() {
-    bash "$here/copy_tree.sh" "$1" "$2"
-    cmake -S "$2" -B "$2/build" -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    # The caller's flags stay: the README's blocks run as its reader runs them.
+    bash "$here/other_build.sh" --copy "$2" --configure-only --keep-caller-flags "$1" "$2/build"
 }
 
 # The README's install or uninstall command ($1: "cmake --install" or

@@ -20,9 +20,6 @@
 #                                       files, mode 0644: with SOURCE_DATE_EPOCH
 #                                       unset, all dated the release, and with it
 #                                       set, none later
-# The caller's CPPFLAGS, CXXFLAGS and LDFLAGS stay out of these builds,
-# which check the project's own: a sanitizer or a fortification level of
-# theirs would decide what is checked.
 # CMAKE_ARGs go to each configure: a toolchain file, as a path in the tree.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -37,9 +34,8 @@ make_release_files() {
     local tree=$1 dir=$2 log=$2.log before made listed
     shift 2
     mkdir -p "$(dirname "$dir")"
-    { env -u CXXFLAGS -u LDFLAGS -u CPPFLAGS cmake -S "$tree" -B "$dir" -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" &&
-        cmake --build "$dir" -j "$(nproc)" && before=$(top_files "$dir") &&
-        cmake --build "$dir" -j "$(nproc)" --target package package_source; } >"$log" 2>&1 ||
+    { bash "$here/other_build.sh" "$tree" "$dir" "$@" && before=$(top_files "$dir") &&
+        cmake --build "$dir" -j "$(nproc)" --target package package_source >>"$log" 2>&1; } ||
         { cat "$log" >&2; echo "could not make the release files in $dir" >&2; return 1; }
     # What the package targets made, against what the build says it made.
     made=$(LC_ALL=C comm -13 <(echo "$before") <(top_files "$dir"))

@@ -2,9 +2,6 @@
 # Two copies of a checkout at different paths build the same programs, byte
 # for byte, with the given compiler in each build type given.
 #   reproducible_check.sh SOURCE WORKDIR COMPILER PROGRAM_FILES BUILD_TYPE... [-- CMAKE_ARG...]
-# The caller's CPPFLAGS, CXXFLAGS and LDFLAGS stay out of these builds,
-# which check the project's own: a sanitizer or a fortification level of
-# theirs would decide what is checked.
 # PROGRAM_FILES: the programs' file names, separated by commas. CMAKE_ARGs
 # go to each configure, for the check's own tests.
 set -euo pipefail
@@ -24,11 +21,8 @@ for tree in "${trees[@]}"; do
 done
 for type in "${types[@]}"; do
     for tree in "${trees[@]}"; do
-        log=$tree-$type.log
-        { env -u CXXFLAGS -u LDFLAGS -u CPPFLAGS cmake -S "$tree" -B "$tree/build-$type" -DCMAKE_BUILD_TYPE="$type" -DCMAKE_CXX_COMPILER="$compiler" \
-            -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" &&
-            cmake --build "$tree/build-$type" -j "$(nproc)"; } >"$log" 2>&1 ||
-            { cat "$log"; echo "could not build $tree in $type" >&2; exit 1; }
+        bash "$here/other_build.sh" "$tree" "$tree/build-$type" -DCMAKE_BUILD_TYPE="$type" \
+            -DCMAKE_CXX_COMPILER="$compiler" "$@" || { echo "could not build $tree in $type" >&2; exit 1; }
     done
     for program in "${programs[@]}"; do
         bash "$here/same_bytes.sh" "${trees[0]}/build-$type/$program" "${trees[1]}/build-$type/$program"

@@ -11,7 +11,8 @@
 #                                                 PATH (from the archive's root), new or
 #                                                 replaced, for the checks to reject
 set -euo pipefail
-readme_check=$(cd "$(dirname "$0")" && pwd)/readme_check.sh
+here=$(cd "$(dirname "$0")" && pwd)
+readme_check=$here/readme_check.sh
 
 check_lists() {
     local archive=$1 prefix=$2 source=$3 entries outside
@@ -33,7 +34,8 @@ check_builds() {
     tar -xzf "$archive" -C "$work"
     tree=$(echo "$work"/*/)
     cd "$tree"
-    cmake -S . -B build -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    # The caller's flags stay: the README's blocks run here as they stand.
+    bash "$here/other_build.sh" --configure-only --keep-caller-flags . build
     # Without git, nothing says which files are the sources.
     if out=$(cmake --build build --target package_source 2>&1); then
         echo "package_source made an archive outside a git checkout" >&2

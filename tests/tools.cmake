@@ -113,3 +113,15 @@ sums_test(NAME combinations_cover_every_option LABELS tools
 sums_rejects_table(LABELS tools CHECK ${combinations_check} CASES
   "combinations_check_rejects_a_list_without_the_sanitizers|no combination has -DSUMS_SANITIZE=ON|${fixtures}/combinations/without-sanitizer.txt"
   "combinations_check_rejects_a_combination_built_twice|15 distinct combinations, not 16|${fixtures}/combinations/one-twice.txt")
+
+# Another build of the tree, as the checks that build one make it: without
+# the caller's CPPFLAGS, CXXFLAGS and LDFLAGS, unless told to keep them;
+# shown failing on a build that kept them and on one that dropped them.
+set(other_build_check bash ${here}/other_build_check.sh)
+sums_test(NAME other_build_drops_the_callers_flags LABELS tools
+  COMMAND ${other_build_check} dropped ${scratch}/other-build-dropped)
+sums_test(NAME other_build_keeps_the_callers_flags_when_told LABELS tools
+  COMMAND ${other_build_check} kept ${scratch}/other-build-kept --keep-caller-flags)
+sums_rejects_table(LABELS tools CHECK ${other_build_check} CASES
+  "other_build_check_rejects_flags_kept|the build holds the caller's SUMS_CALLERS_CXXFLAG|dropped,${scratch}/other-build-bad-kept,--keep-caller-flags"
+  "other_build_check_rejects_flags_dropped|the build lacks the caller's SUMS_CALLERS_CXXFLAG|kept,${scratch}/other-build-bad-dropped")
