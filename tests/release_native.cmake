@@ -155,6 +155,13 @@ sums_test(NAME release_check_rejects_files_that_ignore_source_date_epoch LABELS 
   COMMAND bash ${here}/release_files_check.sh reproduce ${release}/ignores-source-date
   ${release}/ignores-source-date-copies ${SUMS_RELEASE_EPOCH} -DRELEASE_EPOCH=${SUMS_RELEASE_EPOCH})
 
+# The release files the same bytes when another user builds them, and under
+# reprotest's variations, each as root, with every core.
+sums_test(NAME release_files_as_other_user LABELS root slow SERIAL NEEDS root git_checkout TOOL setpriv util-linux
+  COMMAND bash ${here}/release_files_as_other_user.sh)
+sums_test(NAME release_files_reprotest LABELS root slow SERIAL NEEDS root git_checkout TOOL reprotest reprotest
+  COMMAND bash ${here}/release_files_reprotest.sh)
+
 include(readme.cmake)
 include(builds.cmake)
 include(lint.cmake)
