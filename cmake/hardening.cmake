@@ -69,19 +69,19 @@ endif()
 list(REMOVE_DUPLICATES SUMS_CALLER_SANITIZERS)
 list(REMOVE_DUPLICATES SUMS_CALLER_LTO)
 
-# Every flag is added where a probe shows that this toolchain takes it for
+# Every flag is added where a flag test shows that this toolchain takes it for
 # its target, a warning counting as a refusal, so that a compiler or linker
 # without one (another system's, another architecture's) builds without it.
 # -Wformat is on throughout, as -Werror=format-security means nothing
-# without it. Quietly: a probe refused is no error. Where the programs are
-# built for another target than the rest (SUMS_PROGRAMS_TARGET), the
-# probes ask for theirs.
+# without it. Quietly: a flag refused is no error. Where the programs are
+# built for another target than the rest (SUMS_PROGRAMS_TARGET), the flag
+# tests ask for theirs.
 set(CMAKE_REQUIRED_QUIET ON)
 list(JOIN SUMS_PROGRAMS_TARGET " " programs_target)
 set(CMAKE_REQUIRED_FLAGS "-Werror -Wformat ${programs_target}")
 set(CMAKE_REQUIRED_LINK_OPTIONS ${SUMS_PROGRAMS_TARGET})
 # Sets result_var where this toolchain takes the compile or link flag.
-function(sums_probe kind flag result_var)
+function(sums_flag_test kind flag result_var)
   string(MAKE_C_IDENTIFIER "SUMS_HAS_${kind}${flag}" var)
   if(kind STREQUAL "link")
     check_linker_flag(CXX ${flag} ${var})
@@ -98,7 +98,7 @@ set(SUMS_PROTECTIONS_LACKING "")
 function(sums_flags_where_taken kind)
   cmake_parse_arguments(PARSE_ARGV 1 arg "PROTECTIONS" "" "")
   foreach(flag IN LISTS arg_UNPARSED_ARGUMENTS)
-    sums_probe(${kind} ${flag} taken)
+    sums_flag_test(${kind} ${flag} taken)
     if(taken AND kind STREQUAL "link")
       target_link_options(sums_flags INTERFACE ${flag})
     elseif(taken)
@@ -123,7 +123,7 @@ endfunction()
 add_library(sums_flags INTERFACE)
 sums_flags_where_taken(compile -Wall -Wextra -Wpedantic)
 # Builds from two checkouts at different paths give identical binaries.
-sums_probe(compile -ffile-prefix-map=/a=. maps_prefixes)
+sums_flag_test(compile -ffile-prefix-map=/a=. maps_prefixes)
 if(maps_prefixes)
   set(prefix_maps -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
   target_compile_options(sums_flags INTERFACE ${prefix_maps})
@@ -152,7 +152,7 @@ if(WIN32)
 endif()
 # On ARM even C++ code that throws nothing calls on libgcc's unwinder (its
 # personality routines), which would otherwise need libgcc_s beside libc.
-sums_probe(link -static-libgcc links_libgcc_statically)
+sums_flag_test(link -static-libgcc links_libgcc_statically)
 set(SUMS_LIBGCC_STATIC "")
 if(links_libgcc_statically)
   set(SUMS_LIBGCC_STATIC -static-libgcc)

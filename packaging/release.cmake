@@ -133,9 +133,10 @@ if(SUMS_RELEASE_KIND STREQUAL "archive")
   endif()
 else()
   set(CPACK_GENERATOR DEB)
-  # The components it takes, which make_deb.sh stages for CPack.
+  # The components the .deb and the .rpm take, which make_deb.sh and
+  # make_rpm.sh stage for CPack.
   set(CPACK_INSTALL_CMAKE_PROJECTS "")
-  set(SUMS_DEB_COMPONENTS programs manual docs)
+  set(SUMS_PACKAGE_COMPONENTS programs manual docs)
   # The package's architecture is the cross toolchain's, or the build
   # machine's, as dpkg names it. A cross build's dependency comes from the
   # libraries of that architecture's unpacked libc6.
@@ -231,12 +232,12 @@ else()
   else()
     set(SUMS_PACKAGE_COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_deb.sh ${CMAKE_CPACK_COMMAND}
       ${CPACK_OUTPUT_CONFIG_FILE} ${SUMS_RELEASE_EPOCH} ${PROJECT_BINARY_DIR} ${CMAKE_STRIP}
-      ${SUMS_DEBIAN_ARCHITECTURE} ${SUMS_DEB_COMPONENTS})
+      ${SUMS_DEBIAN_ARCHITECTURE} ${SUMS_PACKAGE_COMPONENTS})
   endif()
   set(rpm_command "")
   if(SUMS_RPM_FILE)
     set(SUMS_RPM_COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_rpm.sh ${CMAKE_CPACK_COMMAND}
-      ${CPACK_OUTPUT_CONFIG_FILE} ${SUMS_RELEASE_EPOCH} ${PROJECT_BINARY_DIR} ${CMAKE_STRIP} ${SUMS_DEB_COMPONENTS} licence)
+      ${CPACK_OUTPUT_CONFIG_FILE} ${SUMS_RELEASE_EPOCH} ${PROJECT_BINARY_DIR} ${CMAKE_STRIP} ${SUMS_PACKAGE_COMPONENTS} licence)
     set(rpm_command COMMAND ${SUMS_RPM_COMMAND})
   endif()
   add_custom_target(package

@@ -1,7 +1,6 @@
 # The programs as built: their ELF or PE properties, the protections they
 # take, the draw function the sampler keeps, and memcheck. Each check's
 # known-bad cases run on the probes (probes/), which no sanitizer touches.
-# Reads: here, scratch, fixtures, c_library.
 
 # The draw function stays a real, visible function, however main is
 # optimized; link-time optimization may make it local to the program and

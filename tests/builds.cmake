@@ -1,7 +1,6 @@
 # Builds of copies of the tree, each made as a user would make it: programs
 # the same bytes from two paths and with the other compiler, a configure
 # with no build type a Release build, a caller's fortification level kept.
-# Reads: here, fixtures, checks, c_library, platform_arguments.
 set(program_files $<TARGET_FILE_NAME:sumsample>,$<TARGET_FILE_NAME:sumcensus>)
 set(reproducible_types ${CMAKE_BUILD_TYPE} RelWithDebInfo)
 list(REMOVE_DUPLICATES reproducible_types)

@@ -2,7 +2,6 @@
 # plain install puts down exactly its files, whose programs run and print
 # what the built ones do. Each fault the install check can find is shown on
 # a tree with that fault alone.
-# Reads: here, scratch, fixtures, installed_files.
 
 foreach(page sumsample sumcensus)
   sums_test(NAME man_page_${page} LABELS man TOOL man man-db
@@ -56,7 +55,7 @@ function(register_install_tests here scratch fixtures installed_files)
   sums_test(NAME install LABELS install
     COMMAND bash ${here}/install_check.sh install ${build} ${installed_files} -- ${SUMS_PROGRAMS_RUNNER})
   sums_test(NAME install_check_bad_trees LABELS install SETUP bad_trees
-    COMMAND bash ${here}/install_check.sh bad-trees ${build} ${scratch}/bad-trees
+    COMMAND bash ${here}/make_bad_inputs.sh trees ${build} ${scratch}/bad-trees
     $<TARGET_FILE:exits_0> $<TARGET_FILE:exits_3> $<TARGET_FILE:prints_other> ${fixtures}/bad.1)
 endfunction()
 cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL register_install_tests

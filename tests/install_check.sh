@@ -5,15 +5,6 @@
 #       configuration CONFIG (none for a single-configuration build) into a
 #       fresh prefix, as cmake --install does, and checks that tree as
 #       below, against the built programs in PROGRAMS
-#   install_check.sh bad-trees BUILD CONFIG PROGRAMS COMPONENTS DEST SILENT FAILING OTHER BAD_PAGE
-#       makes in DEST the known-bad trees that the check must reject, one
-#       fault each: missing (no share/doc/sums/copyright), extra (a stray
-#       file), not-executable, silent, failing and other-output (bin/sumcensus
-#       not executable, or replaced by the program SILENT that prints
-#       nothing, FAILING that fails, or OTHER that prints something else) and
-#       bad-page (its page replaced by BAD_PAGE, compressed). Those whose
-#       fault is in sumcensus hold no sumsample, which is slow under an
-#       emulator: they are checked against the list without it.
 #   install_check.sh check ROOT PROGRAMS PAGES FILE... [-- EMULATOR...]
 #       ROOT holds exactly the FILEs (paths relative to it), no fewer and no
 #       more; its programs (in a bin directory) are executable and print what
@@ -43,27 +34,6 @@ check_install() {
     check_tree "$prefix" "$programs" 0 "$@" || status=$?
     rm -rf "$prefix"
     return "$status"
-}
-
-make_bad_trees() {
-    local build=$1 config=$2 programs=$3 components=$4 dest=$5 silent=$6 failing=$7 other=$8 bad_page=$9
-    local kind census sampler
-    census=$(cd "$programs" && echo sumcensus*)
-    sampler=$(cd "$programs" && echo sumsample*)
-    rm -rf "$dest"
-    for kind in missing extra not-executable silent failing other-output bad-page; do
-        install_components "$build" "$config" "$components" "$dest/$kind" || return
-    done
-    for kind in not-executable silent failing other-output bad-page; do
-        rm "$dest/$kind/bin/$sampler"
-    done
-    rm "$dest/missing/share/doc/sums/copyright"
-    echo "left behind" >"$dest/extra/share/doc/sums/stray.txt"
-    chmod a-x "$dest/not-executable/bin/$census"
-    cp "$silent" "$dest/silent/bin/$census"
-    cp "$failing" "$dest/failing/bin/$census"
-    cp "$other" "$dest/other-output/bin/$census"
-    gzip -n -c "$bad_page" >"$dest/bad-page/share/man/man1/sumcensus.1.gz"
 }
 
 check_tree() {
@@ -130,7 +100,6 @@ mode=$1
 shift
 case $mode in
 install) check_install "$@" ;;
-bad-trees) make_bad_trees "$@" ;;
 check) check_tree "$@" ;;
 *) echo "install_check.sh: no mode $mode" >&2; exit 2 ;;
 esac

@@ -2,7 +2,6 @@
 # their targets list them, cppcheck, clang-format and shellcheck over every
 # tracked source and script; the presets' and the platforms' guards. Each
 # also meets a file or a copy it must find fault with.
-# Reads: here, fixtures, checks.
 set(tidy_sources "")
 foreach(target report sumsample sumcensus floor floor_default_flags census_reference process_floor)
   get_target_property(sources ${target} SOURCES)
@@ -124,3 +123,16 @@ file(WRITE ${checks}/presets-packages/without-googletest/CMakePresets.json "{\"v
 sums_rejects_table(LABELS lint slow CHECK ${CMAKE_COMMAND} AFTER -P ${here}/presets_packages_check.cmake CASES
   "lint_presets_rejects_a_lookup_that_follows_no_parent|^preset gcc-dpkg-buildflags: CMake takes the toolchain file .*/cmake/dpkg-buildflags.cmake|-DPRESETS_READER=${checks}/presets-packages/presets.cmake"
   "lint_presets_rejects_a_cross_toolchain_without_googletest|^preset cross-without-googletest: .* names no googletest|-DPRESETS_FILE=${checks}/presets-packages/without-googletest/CMakePresets.json")
+
+# The guides describe the tree as it is: every label of this build in
+# CONTRIBUTING.md's table, every top directory in the README's layout;
+# copies lacking one of each must fail it.
+set(docs_check bash ${here}/docs_check.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+sums_test(NAME lint_docs_name_labels_and_directories LABELS lint slow NEEDS git_checkout COMMAND ${docs_check})
+string(REGEX REPLACE "\n\\| `memcheck` [^\n]*" "" contributing_without_memcheck "${contributing}")
+file(WRITE ${checks}/docs/without-memcheck/CONTRIBUTING.md "${contributing_without_memcheck}")
+string(REGEX REPLACE "\n\\| `page/` [^\n]*" "" readme_without_page "${readme}")
+file(WRITE ${checks}/docs/without-page/README.md "${readme_without_page}")
+sums_rejects_table(LABELS lint slow NEEDS git_checkout CHECK ${docs_check} CASES
+  "docs_check_rejects_a_label_not_described|CONTRIBUTING.md describes no label memcheck|${PROJECT_SOURCE_DIR}/README.md,${checks}/docs/without-memcheck/CONTRIBUTING.md"
+  "docs_check_rejects_a_directory_not_laid_out|the README's layout names no page/|${checks}/docs/without-page/README.md")

@@ -30,13 +30,6 @@
 #   package_check.sh texts ZIP       every text of a Windows zip (all but its
 #                                    programs) ends its lines with CR LF, and
 #                                    none keeps a formatter's overstrikes
-#   package_check.sh altered DEB OUTPUT KIND [PROGRAM]
-#                                    makes OUTPUT, a copy of DEB with one fault
-#                                    that a check must find: KIND priority-extra
-#                                    or sentence-synopsis (lintian's warning and
-#                                    informational tags), depends-more (one
-#                                    library too many), or unfortified (PROGRAM
-#                                    in place of sumsample)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -102,26 +95,6 @@ check_refused() {
     grep -F -e "$reason" <<<"$out" || { echo "$out"; echo "the package target failed for another reason" >&2; return 1; }
     debs=$(find "$work" -maxdepth 1 -name '*.deb')
     [ -z "$debs" ] || { echo "the build left a package: $debs" >&2; return 1; }
-}
-
-make_altered() {
-    local deb=$1 output=$2 kind=$3 program=${4:-} tree
-    tree=$(mktemp -d)
-    trap 'rm -rf "$tree"' RETURN
-    dpkg-deb -R "$deb" "$tree/root"
-    local control=$tree/root/DEBIAN/control
-    case $kind in
-    priority-extra) sed -i 's/^Priority: .*/Priority: extra/' "$control" ;;
-    sentence-synopsis) sed -i '/^Description: /s/$/./' "$control" ;;
-    depends-more) sed -i '/^Depends: /s/$/, libstdc++6/' "$control" ;;
-    installed-size-off) sed -i 's/^Installed-Size: .*/Installed-Size: 68/' "$control" ;;
-    unfortified)
-        install -m 0755 "$program" "$tree/root/usr/bin/sumsample"
-        (cd "$tree/root" && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum >DEBIAN/md5sums)
-        ;;
-    *) echo "package_check.sh: no alteration $kind" >&2; return 2 ;;
-    esac
-    dpkg-deb --root-owner-group --build "$tree/root" "$output" >/dev/null
 }
 
 check_installed_size() {
@@ -205,6 +178,5 @@ depends) check_depends "$@" ;;
 installed-size) check_installed_size "$@" ;;
 contents) check_contents "$@" ;;
 refused) check_refused "$@" ;;
-altered) make_altered "$@" ;;
 *) echo "package_check.sh: no mode $mode" >&2; exit 2 ;;
 esac

@@ -3,7 +3,6 @@
 # desktop's, with a screenshot of each kept in the scratch space; a program
 # asking for a WASI function the page lacks is named. Each fault the check
 # can find is shown on a copy of the page with that fault alone.
-# Reads: here, scratch, c_library.
 
 # What the page's terminal shows once `program` ran: the command, then all
 # it printed.

@@ -1,6 +1,5 @@
 # The programs and the writer, run as a user runs them: the harness that
 # starts them, the writer's cases, the programs' reports and behaviour.
-# Reads: here, c_library.
 
 # A cross build's programs run under the emulator that CMake was given, or
 # the runtime the toolchain file names, as C string literals for the

@@ -1,7 +1,6 @@
 # The README: both blocks work as they stand, the output it shows is what
 # they print, its platform table shows every recorded report; and the
 # README check fails on small checkouts with one fault each.
-# Reads: here, fixtures, checks.
 set(readme_check bash ${here}/readme_check.sh)
 file(WRITE ${checks}/reports/sumsample.txt "${SUMS_REPORT_sumsample_glibc}")
 file(WRITE ${checks}/reports/sumcensus.txt "${SUMS_REPORT_sumcensus}")

@@ -2,8 +2,6 @@
 # stands: uncommitted changes included. They are slow, so a build has them
 # only with SUMS_RELEASE_CHECKS on. Those that build use every core and run
 # alone.
-# Reads: here, scratch, fixtures, and for the release files' contents
-# packaged_files, installed_files, archived_files.
 set(checks ${scratch}/release-checks)
 
 # The copies these checks build are for this build's platform: its
@@ -88,6 +86,35 @@ function(add_checksum_tests made)
   sums_test(NAME checksums_check_rejects_a_list_without_a_file_made LABELS release slow
     REJECTS "SHA256SUMS leaves out sums-0.rpm, which the build made"
     COMMAND bash ${here}/checksums_check.sh ${partial} ${checks}/download-partial)
+endfunction()
+
+# The checks of the release file this build's package target makes, one set
+# whatever its kind: it holds exactly FILES, its programs run under RUNNER
+# and print what the built ones do, its pages render where PAGES is 1; and,
+# shown failing, a list that leaves out LEAVE_OUT.
+function(add_contents_checks)
+  cmake_parse_arguments(PARSE_ARGV 0 release "" "PAGES;LEAVE_OUT" "FILES;RUNNER")
+  set(contents bash ${here}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR})
+  sums_test(NAME package_contents LABELS package slow REQUIRES package TOOL man man-db
+    COMMAND ${contents} ${checks}/package ${release_PAGES} ${release_FILES} -- ${release_RUNNER})
+  set(fewer ${release_FILES})
+  list(REMOVE_ITEM fewer ${release_LEAVE_OUT})
+  sums_test(NAME package_check_rejects_a_stray_file LABELS package slow REQUIRES package
+    REJECTS "holds ${release_LEAVE_OUT}, which is not"
+    COMMAND ${contents} ${checks}/package-stray ${release_PAGES} ${fewer} -- ${release_RUNNER})
+endfunction()
+
+# The checks of a .deb, this machine's or another architecture's:
+# lintian-clean, depending on libc6 alone, its Installed-Size dpkg's count.
+# Its programs are the build's: sanitized ones need their sanitizers'
+# libraries and lack the protections lintian looks for.
+function(add_deb_checks)
+  sums_test(NAME package_lintian LABELS package slow REQUIRES package NEEDS shipped_programs TOOL lintian lintian
+    COMMAND bash ${here}/package_check.sh lintian ${SUMS_PACKAGE_FILE} ${CMAKE_CXX_COMPILER_ID})
+  sums_test(NAME package_installed_size LABELS package slow REQUIRES package TOOL dpkg-deb dpkg
+    COMMAND bash ${here}/package_check.sh installed-size ${SUMS_PACKAGE_FILE})
+  sums_test(NAME package_depends LABELS package slow REQUIRES package NEEDS shipped_programs
+    COMMAND bash ${here}/package_check.sh depends ${SUMS_PACKAGE_FILE})
 endfunction()
 
 # The release file, made by the command of its target.

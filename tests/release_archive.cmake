@@ -2,7 +2,6 @@
 # with programs that run as shipped and print what the built ones do, and
 # pages that render; the same bytes from two copies of the tree, dated the
 # release; its checksum.
-# Reads: here, checks, archived_files, and release.cmake's functions.
 add_package_made()
 
 # Its programs run as shipped: a static archive's under the bare emulator,
@@ -16,16 +15,10 @@ set(pages 1)
 if(WIN32)
   set(pages 0)
 endif()
+add_contents_checks(FILES ${archived_files} PAGES ${pages} RUNNER ${archive_emulator}
+  LEAVE_OUT ${SUMS_ARCHIVE_TOP}/LICENSE)
+# The same archive, checked against a list with a file more than it holds.
 set(contents bash ${here}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR})
-sums_test(NAME package_contents LABELS package slow REQUIRES package TOOL man man-db
-  COMMAND ${contents} ${checks}/package ${pages} ${archived_files} -- ${archive_emulator})
-# The same archive, checked against a list that lacks one of its files, and
-# against one with a file more than it holds.
-set(all_but_licence ${archived_files})
-list(REMOVE_ITEM all_but_licence ${SUMS_ARCHIVE_TOP}/LICENSE)
-sums_test(NAME package_check_rejects_a_stray_file LABELS package slow REQUIRES package
-  REJECTS "holds ${SUMS_ARCHIVE_TOP}/LICENSE, which is not"
-  COMMAND ${contents} ${checks}/package-stray ${pages} ${all_but_licence} -- ${SUMS_PROGRAMS_RUNNER})
 sums_test(NAME package_check_rejects_missing_files LABELS package slow REQUIRES package
   REJECTS "missing ${SUMS_ARCHIVE_TOP}/CHANGES"
   COMMAND ${contents} ${checks}/package-missing ${pages} ${archived_files} ${SUMS_ARCHIVE_TOP}/CHANGES

@@ -1,28 +1,13 @@
 # This machine's release files: the Debian package, the RPM package where
 # rpmbuild is, the source archive, their checksums, all the same bytes
 # whoever builds them; and the checks of the tree itself.
-# Reads: here, scratch, fixtures, checks, packaged_files, day_before, and
-# release.cmake's functions.
 add_package_made()
 
-# The Debian package. Its programs are the build's: sanitized ones need
-# their sanitizers' libraries and lack the protections lintian looks for.
+# The Debian package.
 set(lintian bash ${here}/package_check.sh lintian)
 set(contents bash ${here}/package_check.sh contents)
-sums_test(NAME package_lintian LABELS package slow REQUIRES package NEEDS shipped_programs TOOL lintian lintian
-  COMMAND ${lintian} ${SUMS_PACKAGE_FILE} ${CMAKE_CXX_COMPILER_ID})
-sums_test(NAME package_installed_size LABELS package slow REQUIRES package TOOL dpkg-deb dpkg
-  COMMAND bash ${here}/package_check.sh installed-size ${SUMS_PACKAGE_FILE})
-sums_test(NAME package_depends LABELS package slow REQUIRES package NEEDS shipped_programs
-  COMMAND bash ${here}/package_check.sh depends ${SUMS_PACKAGE_FILE})
-sums_test(NAME package_contents LABELS package slow REQUIRES package TOOL man man-db
-  COMMAND ${contents} ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package 1 ${packaged_files})
-# The same package, checked against a list that lacks one of its files.
-set(all_but_changelog ${packaged_files})
-list(REMOVE_ITEM all_but_changelog usr/share/doc/sums/changelog.gz)
-sums_test(NAME package_check_rejects_a_stray_file LABELS package slow REQUIRES package
-  REJECTS "holds usr/share/doc/sums/changelog.gz, which is not"
-  COMMAND ${contents} ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR} ${checks}/package-stray 1 ${all_but_changelog})
+add_deb_checks()
+add_contents_checks(FILES ${packaged_files} PAGES 1 LEAVE_OUT usr/share/doc/sums/changelog.gz)
 
 # A package made by hand with none of the care, which the checks must reject.
 set(careless ${checks}/careless.deb)
@@ -42,10 +27,10 @@ sums_test(NAME package_check_rejects_a_file_of_another_kind LABELS package slow 
 # tags, a dependency too many, a program that is not fortified.
 sums_test(NAME package_altered_made LABELS package slow SETUP altered_packages REQUIRES package
   COMMAND bash -c "for kind in priority-extra sentence-synopsis depends-more installed-size-off
-    do bash \"$0\" altered \"$1\" \"$2/$kind.deb\" $kind || exit
+    do bash \"$0\" deb \"$1\" \"$2/$kind.deb\" $kind || exit
     done
-    exec bash \"$0\" altered \"$1\" \"$2/unfortified.deb\" unfortified \"$3\""
-  ${here}/package_check.sh ${SUMS_PACKAGE_FILE} ${checks} $<TARGET_FILE:unfortified_probe>)
+    exec bash \"$0\" deb \"$1\" \"$2/unfortified.deb\" unfortified \"$3\""
+  ${here}/make_bad_inputs.sh ${SUMS_PACKAGE_FILE} ${checks} $<TARGET_FILE:unfortified_probe>)
 set(altered LABELS package slow REQUIRES altered_packages TOOL lintian lintian CHECK ${lintian}
   AFTER ${CMAKE_CXX_COMPILER_ID})
 sums_rejects_table(${altered} CASES
@@ -111,11 +96,11 @@ sums_test(NAME source_archive_builds LABELS source slow NEEDS git_checkout REQUI
 # Copies of the archive with one fault each, for the checks to reject.
 sums_test(NAME source_archive_with_stray_file_made LABELS source slow NEEDS git_checkout SETUP stray_archive REQUIRES source_archive
   COMMAND bash -c "
-    bash \"$0\" with-file \"$1\" \"$2/stray.tar.gz\" $3/stray.txt 'left behind' &&
-    bash \"$0\" with-file \"$1\" \"$2/outside.tar.gz\" stray.txt 'left outside' &&
-    bash \"$0\" with-file \"$1\" \"$2/no-refusal.tar.gz\" $3/packaging/make_source_archive.sh 'exit 0' &&
-    bash \"$0\" with-file \"$1\" \"$2/other-failure.tar.gz\" $3/packaging/make_source_archive.sh 'exit 1'"
-  ${here}/source_archive_check.sh ${SUMS_SOURCE_ARCHIVE} ${checks} ${top})
+    bash \"$0\" source-archive \"$1\" \"$2/stray.tar.gz\" $3/stray.txt 'left behind' &&
+    bash \"$0\" source-archive \"$1\" \"$2/outside.tar.gz\" stray.txt 'left outside' &&
+    bash \"$0\" source-archive \"$1\" \"$2/no-refusal.tar.gz\" $3/packaging/make_source_archive.sh 'exit 0' &&
+    bash \"$0\" source-archive \"$1\" \"$2/other-failure.tar.gz\" $3/packaging/make_source_archive.sh 'exit 1'"
+  ${here}/make_bad_inputs.sh ${SUMS_SOURCE_ARCHIVE} ${checks} ${top})
 sums_rejects_table(LABELS source slow NEEDS git_checkout REQUIRES stray_archive CHECK ${source_check} lists AFTER ${top} ${PROJECT_SOURCE_DIR} CASES
   "source_check_rejects_a_stray_file|holds other files than git tracks|${checks}/stray.tar.gz"
   "source_check_rejects_an_entry_outside_its_directory|has entries outside ${top}/|${checks}/outside.tar.gz")

@@ -6,10 +6,6 @@
 #                                                 there stops, as it is no git checkout,
 #                                                 and the README's two blocks work as
 #                                                 they stand, with warnings as errors
-#   source_archive_check.sh with-file ARCHIVE OUTPUT PATH TEXT
-#                                                 a copy of ARCHIVE with TEXT in the file
-#                                                 PATH (from the archive's root), new or
-#                                                 replaced, for the checks to reject
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 readme_check=$here/readme_check.sh
@@ -46,22 +42,11 @@ check_builds() {
     bash "$readme_check" run 2 "$work/block2.out"
 }
 
-with_file() {
-    local archive=$1 output=$2 path=$3 text=$4 work
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' RETURN
-    tar -xzf "$archive" -C "$work"
-    mkdir -p "$(dirname "$work/$path")"
-    printf '%s\n' "$text" >"$work/$path"
-    # Files alone, as the real archive holds.
-    (cd "$work" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) | tar -czf "$output" -C "$work" --no-recursion -T -
-}
 
 mode=$1
 shift
 case $mode in
 lists) check_lists "$@" ;;
 builds) check_builds "$@" ;;
-with-file) with_file "$@" ;;
 *) echo "source_archive_check.sh: no mode $mode" >&2; exit 2 ;;
 esac

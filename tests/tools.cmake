@@ -1,7 +1,6 @@
 # The suite's own tools, each failing on what it must: the proof of a
 # rejection, the lookup of a tool, the record of the tests CI ran, and the
 # record of the build the suite runs in.
-# Reads: here, scratch, fixtures.
 
 # The proof itself fails on a check that passes, even printing the line,
 # and on one that fails for another reason, saying which.
