@@ -14,11 +14,11 @@ sums_rejects_table(LABELS man TOOL man man-db CHECK bash ${here}/man_check.sh CA
 # The release's date, as the pages and the changelog show it. The check
 # fails on a date converted otherwise than it expects, and on a table that
 # leaves a month or a weekday unnamed.
-sums_test(NAME release_date LABELS release slow COMMAND ${CMAKE_COMMAND} -P ${here}/release_date_check.cmake)
-sums_test(NAME release_date_check_rejects_another_conversion LABELS release slow REJECTS "got 1798588800 and"
+sums_test(NAME release_date LABELS release COMMAND ${CMAKE_COMMAND} -P ${here}/release_date_check.cmake)
+sums_test(NAME release_date_check_rejects_another_conversion LABELS release REJECTS "got 1798588800 and"
   COMMAND ${CMAKE_COMMAND} "-DCASES=2026-12-30|1798588801|Wed, 30 Dec 2026 00:00:00 +0000"
   -P ${here}/release_date_check.cmake)
-sums_test(NAME release_date_check_rejects_an_unnamed_month LABELS release slow REJECTS "no case names Jan"
+sums_test(NAME release_date_check_rejects_an_unnamed_month LABELS release REJECTS "no case names Jan"
   COMMAND ${CMAKE_COMMAND} "-DCASES=2026-12-30|1798588800|Wed, 30 Dec 2026 00:00:00 +0000"
   -P ${here}/release_date_check.cmake)
 
