@@ -12,7 +12,12 @@ cells() {
     # shellcheck disable=SC2016 # backticks, not an expansion
     sed -n 's/^| *\([^|]*\)|.*/\1/p' "$1" | grep -o '`[^`]*`' | tr -d '`'
 }
-labels=$(ctest --test-dir "$build" --print-labels | sed -n 's/^  //p')
+# Read from a copy of the build's test files: ctest rewrites the log of
+# the last run in the directory it lists, which CI keeps.
+listing=$(mktemp -d)
+trap 'rm -rf "$listing"' EXIT
+(cd "$build" && find . -name CTestTestfile.cmake -exec cp --parents {} "$listing" \;)
+labels=$(ctest --test-dir "$listing" --print-labels | sed -n 's/^  //p')
 described=$(cells "$contributing")
 for label in $labels; do
     grep -q -x -F -e "$label" <<<"$described" ||
