@@ -22,11 +22,12 @@ record() {
 }
 
 # The tests that passed, not skipped, in the recorded runs of the build $1:
-# a skip says why on a line of its own, which a pass never prints.
+# a skip says why on a line of its own, which a pass never prints
+# (GoogleTest's begins "[  SKIPPED ]").
 passed_in() {
     cat "$1"/ci-ran/*.log 2>/dev/null | awk '
         /^[0-9]+\/[0-9]+ Testing: / { test = $3; skipped = 0 }
-        /^skipped: / { skipped = 1 }
+        /^skipped: / || /^\[  SKIPPED \]/ { skipped = 1 }
         /^Test Passed\.$/ && !skipped { print test }'
 }
 
