@@ -48,19 +48,22 @@ install(FILES packaging/copyright ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION
   COMPONENT docs)
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licence)
 
-# Which release file the target package makes: the archive that the
-# toolchain file names (SUMS_RELEASE_GENERATOR, for SUMS_RELEASE_PLATFORM),
-# else a Debian package, natively or for the Debian architecture a cross
-# toolchain file names, whose dependency comes from that architecture's
-# libc6, unpacked in SUMS_DEBIAN_LIBC6_DIR. Else none, and the target says
-# why (SUMS_PACKAGE_REFUSAL).
+# Which release files the target package makes, SUMS_RELEASE_KIND:
+#   archive  the archive that the toolchain file names
+#            (SUMS_RELEASE_GENERATOR, for SUMS_RELEASE_PLATFORM)
+#   native   this machine's Debian package (and RPM package, on x86-64
+#            where rpmbuild is) and, from package_source, the source archive
+#   deb      a Debian package for the architecture a cross toolchain file
+#            names, whose dependency comes from that architecture's libc6,
+#            unpacked in SUMS_DEBIAN_LIBC6_DIR
+#   none     none, and the target says why (SUMS_PACKAGE_REFUSAL)
 set(SUMS_RELEASE_KIND none)
 set(SUMS_PACKAGE_REFUSAL "")
 set(fetch_command "sh ${PROJECT_SOURCE_DIR}/packaging/fetch_debian_libc6.sh ${SUMS_DEBIAN_ARCHITECTURE} ${SUMS_DEBIAN_LIBC6_DIR}")
 if(SUMS_RELEASE_GENERATOR)
   set(SUMS_RELEASE_KIND archive)
 elseif(NOT CMAKE_CROSSCOMPILING)
-  set(SUMS_RELEASE_KIND deb)
+  set(SUMS_RELEASE_KIND native)
 elseif(SUMS_DEBIAN_PACKAGE_REFUSAL)
   set(SUMS_PACKAGE_REFUSAL "${SUMS_DEBIAN_PACKAGE_REFUSAL}")
 elseif(NOT SUMS_DEBIAN_ARCHITECTURE)
@@ -140,7 +143,7 @@ else()
   # The package's architecture is the cross toolchain's, or the build
   # machine's, as dpkg names it. A cross build's dependency comes from the
   # libraries of that architecture's unpacked libc6.
-  if(CMAKE_CROSSCOMPILING AND SUMS_RELEASE_KIND STREQUAL "deb")
+  if(SUMS_RELEASE_KIND STREQUAL "deb")
     file(GLOB_RECURSE libc ${SUMS_DEBIAN_LIBC6_DIR}/lib*/libc.so.6 ${SUMS_DEBIAN_LIBC6_DIR}/usr/lib*/libc.so.6)
     list(TRANSFORM libc REPLACE "/libc\\.so\\.6$" "")
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${libc})
@@ -168,7 +171,7 @@ set(SUMS_SOURCE_ARCHIVE ${PROJECT_BINARY_DIR}/${SUMS_SOURCE_ARCHIVE_PREFIX}.tar.
 # makes the Debian package alone.
 set(SUMS_RPM_FILE "")
 set(SUMS_RPM_LACKING "")
-if(SUMS_RELEASE_KIND STREQUAL "deb" AND NOT CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+if(SUMS_RELEASE_KIND STREQUAL "native" AND CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
   find_program(SUMS_RPMBUILD rpmbuild)
   if(NOT SUMS_RPMBUILD)
     set(SUMS_RPM_LACKING "rpmbuild is not installed (Debian package rpm), so this build makes no RPM package")

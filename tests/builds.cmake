@@ -36,12 +36,6 @@ sums_test(NAME reproducible_check_rejects_a_failed_build LABELS reproducible slo
 
 # Apart from the flag logic: a configure with no build type is a Release
 # build, and so, with g++ on glibc, one whose printf is the fortified one.
-set(default_build_fortified 0)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND c_library STREQUAL "glibc")
-  set(default_build_fortified 1)
-endif()
-build_fact(fortified_default_build IF default_build_fortified BECAUSE
-  "this build's default build promises no fortified printf (only g++ on glibc fortifies it)")
 set(default_build_check bash ${here}/default_build_check.sh ${PROJECT_SOURCE_DIR})
 set(sampler_file $<TARGET_FILE_NAME:sumsample>)
 sums_test(NAME binary_default_build_is_release LABELS binary SERIAL

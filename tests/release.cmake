@@ -142,20 +142,7 @@ function(add_reproduce_tests)
   endif()
 endfunction()
 
-# What this build releases, and so which checks it has:
-#   refused  a cross build for an architecture whose libc6 Debian's archive
-#            lacks (riscv64): its package target says why it makes none
-#   archive  the platform's .tar.gz or .zip (musl, Windows)
-#   debian   a .deb for another Debian architecture, from a cross build
-#   native   this machine's .deb and .rpm and the source archive, and the
-#            checks of the tree itself: README, builds of copies, lint
-if(SUMS_RELEASE_KIND STREQUAL "none")
-  set(release_shape refused)
-elseif(SUMS_RELEASE_KIND STREQUAL "archive")
-  set(release_shape archive)
-elseif(CMAKE_CROSSCOMPILING)
-  set(release_shape debian)
-else()
-  set(release_shape native)
-endif()
-include(release_${release_shape}.cmake)
+# The checks of what this build releases (SUMS_RELEASE_KIND): a refusal,
+# the platform's archive, another architecture's .deb, or this machine's
+# files with the checks of the tree itself (README, builds of copies, lint).
+include(release_${SUMS_RELEASE_KIND}.cmake)
