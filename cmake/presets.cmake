@@ -69,6 +69,21 @@ function(visible_presets kind out_var)
   set(${out_var} "${names}" PARENT_SCOPE)
 endfunction()
 
+# The names of the `kind` presets (buildPresets, testPresets) of the
+# configure preset `configure`.
+function(presets_for kind configure out_var)
+  preset_entries(${kind} entries)
+  set(names "")
+  foreach(entry IN LISTS entries)
+    string(JSON of ERROR_VARIABLE none GET "${entry}" configurePreset)
+    if(of STREQUAL configure)
+      string(JSON name GET "${entry}" name)
+      list(APPEND names ${name})
+    endif()
+  endforeach()
+  set(${out_var} "${names}" PARENT_SCOPE)
+endfunction()
+
 # The CI group a workflow preset names, or nothing where it names none.
 function(ci_group_of workflow out_var)
   preset_entry(workflowPresets ${workflow} entry)

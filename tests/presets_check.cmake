@@ -7,20 +7,6 @@
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/presets.cmake)
 
-# The names of the `kind` presets that build or test the configure preset `configure`.
-function(presets_for kind configure out_var)
-  preset_entries(${kind} entries)
-  set(names "")
-  foreach(entry IN LISTS entries)
-    string(JSON of ERROR_VARIABLE none GET "${entry}" configurePreset)
-    if(of STREQUAL configure)
-      string(JSON name GET "${entry}" name)
-      list(APPEND names ${name})
-    endif()
-  endforeach()
-  set(${out_var} "${names}" PARENT_SCOPE)
-endfunction()
-
 # The names of the steps of type `type` in a workflow preset.
 function(steps_of workflow type out_var)
   set(names "")
