@@ -38,13 +38,13 @@ sums_test(NAME reproducible_check_rejects_a_failed_build LABELS reproducible slo
 # build, and so, with g++ on glibc, one whose printf is the fortified one.
 set(default_build_check bash ${here}/default_build_check.sh ${PROJECT_SOURCE_DIR})
 set(sampler_file $<TARGET_FILE_NAME:sumsample>)
-sums_test(NAME binary_default_build_is_release LABELS binary SERIAL
+sums_test(NAME binary_default_build_is_release LABELS binary slow SERIAL
   COMMAND ${default_build_check} ${checks}/default-build ${CMAKE_CXX_COMPILER} ${default_build_fortified}
   ${sampler_file} ${CMAKE_NM} ${platform_arguments})
-sums_test(NAME default_build_check_rejects_a_debug_build LABELS binary SERIAL REJECTS "made a Debug build, not Release"
+sums_test(NAME default_build_check_rejects_a_debug_build LABELS binary slow SERIAL REJECTS "made a Debug build, not Release"
   COMMAND ${default_build_check} ${checks}/debug-build ${CMAKE_CXX_COMPILER} ${default_build_fortified}
   ${sampler_file} ${CMAKE_NM} -DCMAKE_BUILD_TYPE=Debug ${platform_arguments})
-sums_test(NAME default_build_check_rejects_a_plain_printf LABELS binary SERIAL NEEDS fortified_default_build
+sums_test(NAME default_build_check_rejects_a_plain_printf LABELS binary slow SERIAL NEEDS fortified_default_build
   REJECTS "does not call __printf_chk"
   COMMAND ${default_build_check} ${checks}/unhardened-build ${CMAKE_CXX_COMPILER} 1 ${sampler_file} ${CMAKE_NM}
   -DSUMS_HARDEN=OFF ${platform_arguments})
@@ -54,12 +54,12 @@ sums_test(NAME default_build_check_rejects_a_failed_build LABELS binary REJECTS 
 # A caller's fortification level, given in CPPFLAGS at the first configure,
 # is the programs' and the binary check's.
 set(fortify_level_check bash ${here}/fortify_level_check.sh ${PROJECT_SOURCE_DIR})
-sums_test(NAME binary_caller_fortify_level_is_kept LABELS binary SERIAL NEEDS fortify_level_3
+sums_test(NAME binary_caller_fortify_level_is_kept LABELS binary slow SERIAL NEEDS fortify_level_3
   COMMAND ${fortify_level_check} ${checks}/fortify-3 ${CMAKE_CXX_COMPILER} 3 3 ${platform_arguments})
-sums_test(NAME fortify_level_check_rejects_another_level LABELS binary SERIAL NEEDS fortify_level_3
+sums_test(NAME fortify_level_check_rejects_another_level LABELS binary slow SERIAL NEEDS fortify_level_3
   REJECTS "not -D_FORTIFY_SOURCE=3" COMMAND ${fortify_level_check} ${checks}/fortify-1 ${CMAKE_CXX_COMPILER} 3 1 ${platform_arguments})
 # A build whose binary check expects another linkage than the programs have.
-sums_test(NAME fortify_level_check_rejects_failing_binary_checks LABELS binary SERIAL NEEDS fortify_level_3
+sums_test(NAME fortify_level_check_rejects_failing_binary_checks LABELS binary slow SERIAL NEEDS fortify_level_3
   REJECTS "which a static program does without"
   COMMAND ${fortify_level_check} ${checks}/fortify-static ${CMAKE_CXX_COMPILER} 3 3 -DSUMS_PROGRAMS_LINKAGE=static-pie ${platform_arguments})
 sums_test(NAME fortify_level_check_rejects_a_failed_configure LABELS binary NEEDS fortify_level_3

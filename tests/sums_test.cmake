@@ -8,7 +8,8 @@
 #     [NEEDS fact...]       skipped, with the reason, in a build that lacks
 #                           one of these facts (see build_fact)
 #     [SETUP fixture...] [REQUIRES fixture...] [CLEANUP fixture...]
-#     [SERIAL]              it builds with every core, so runs alone
+#     [SERIAL]              it builds with every core, so runs alone; it
+#                           must be labelled slow
 #     [WORKING_DIRECTORY dir])
 #
 # A command is a CMake list: a script given with bash -c takes no
@@ -66,6 +67,10 @@ function(sums_test)
   cmake_parse_arguments(PARSE_ARGV 0 test "${sums_test_options}" "${sums_test_values}" "${sums_test_lists}")
   if(test_UNPARSED_ARGUMENTS OR NOT test_NAME OR NOT test_LABELS OR NOT test_COMMAND)
     message(FATAL_ERROR "sums_test(${ARGV}): needs NAME, LABELS and COMMAND, and takes no other words")
+  endif()
+  # A test that builds with every core is slow, and quick runs leave it out.
+  if(test_SERIAL AND NOT "slow" IN_LIST test_LABELS)
+    message(FATAL_ERROR "sums_test(${test_NAME}): SERIAL, so it builds with every core, and needs the label slow")
   endif()
   set(command ${test_COMMAND})
   if(DEFINED test_REJECTS)
