@@ -4,8 +4,7 @@
 # installs BUILD's COMPONENTs into DIR with cmake --install, which builds
 # nothing and leaves BUILD's configuration and install manifest alone, and
 # strips the programs in DIR/bin (and the page's, in DIR/page) as Debian's
-# dh_strip does: symbols, and the compiler's .comment and .note sections,
-# which nothing at run time reads.
+# dh_strip does (strip_program.sh).
 # Files are world-readable whatever the caller's umask.
 set -eu
 build=$1 dir=$2 strip=$3
@@ -15,5 +14,5 @@ for component in "$@"; do
     cmake --install "$build" --prefix "$dir" --component "$component" >/dev/null
 done
 for program in "$dir"/bin/* "$dir"/page/*.wasm; do
-    [ ! -f "$program" ] || "$strip" --remove-section=.comment --remove-section=.note "$program"
+    [ ! -f "$program" ] || sh "$(dirname "$0")/strip_program.sh" "$strip" "$program"
 done

@@ -37,7 +37,7 @@ check_install() {
 }
 
 check_tree() {
-    local root=$1 programs=$2 pages=$3 expected=() status=0 present wanted file installed built
+    local root=$1 programs=$2 pages=$3 expected=() status=0 present wanted file installed built stripped=""
     shift 3
     while [ $# -gt 0 ] && [ "$1" != -- ]; do
         expected+=("$1")
@@ -80,8 +80,17 @@ check_tree() {
         bin/* | */bin/*)
             [ -x "$root/$file" ] || { problem "$file is not executable"; continue; }
             installed=$(report_of "$root/$file") || { problem "$installed"; continue; }
-            # The same bytes print the same report: the built one need not run.
+            # The same bytes print the same report: the built one need not
+            # run where the tree's is it, or it stripped as a package strips
+            # it (with SUMS_STRIP, the strip tool).
             cmp -s "$root/$file" "$programs/$(basename "$file")" && continue
+            if [ -n "${SUMS_STRIP:-}" ] && stripped=$(mktemp) && cp "$programs/$(basename "$file")" "$stripped" &&
+                sh "$here/../packaging/strip_program.sh" "$SUMS_STRIP" "$stripped" 2>/dev/null &&
+                cmp -s "$root/$file" "$stripped"; then
+                rm -f "$stripped"
+                continue
+            fi
+            rm -f "${stripped:-}"
             built=$(report_of "$programs/$(basename "$file")") || { problem "$built"; continue; }
             [ "$installed" = "$built" ] || problem "$file prints other than the built $(basename "$file")"
             ;;

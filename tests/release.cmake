@@ -94,7 +94,7 @@ endfunction()
 # shown failing, a list that leaves out LEAVE_OUT.
 function(add_contents_checks)
   cmake_parse_arguments(PARSE_ARGV 0 release "" "PAGES;LEAVE_OUT" "FILES;RUNNER")
-  set(contents bash ${here}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR})
+  set(contents env SUMS_STRIP=${CMAKE_STRIP} bash ${here}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR})
   sums_test(NAME package_contents LABELS package slow REQUIRES package TOOL man man-db
     COMMAND ${contents} ${checks}/package ${release_PAGES} ${release_FILES} -- ${release_RUNNER})
   set(fewer ${release_FILES})

@@ -1,0 +1,6 @@
+#!/bin/sh
+# Strips a program as Debian's dh_strip does: symbols, and the compiler's
+# .comment and .note sections, which nothing at run time reads.
+#   strip_program.sh STRIP PROGRAM
+set -eu
+"$1" --remove-section=.comment --remove-section=.note "$2"
