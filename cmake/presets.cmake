@@ -7,11 +7,12 @@
 #       each workflow preset and its CI group, "PRESET GROUP"
 #   cmake -DPRINT=steps -DWORKFLOW=ninja-multi-config -P cmake/presets.cmake
 #       a workflow's steps, "TYPE NAME", in their order
-#   cmake -DPRINT=packages|libc6|toolchain -DPRESETS="cross-arm64;windows" -P cmake/presets.cmake
+#   cmake -DPRINT=packages|libc6|toolchain|generator -DPRESETS="cross-arm64;windows" -P cmake/presets.cmake
 #   cmake -DPRINT=packages|libc6 -DGROUP=cross -P cmake/presets.cmake
 #       the Debian packages the presets' toolchain files name in
 #       SUMS_PACKAGES, on one line; the libc6 their packages need unpacked,
-#       "ARCH DIR"; or each preset's toolchain file, "PRESET TOOLCHAIN"
+#       "ARCH DIR"; or each preset's toolchain file, "PRESET TOOLCHAIN", or
+#       its generator, "PRESET GENERATOR"
 # A workflow preset names its CI group in its own entry, as
 # "vendor": {"sums": {"ci-group": GROUP}}.
 cmake_minimum_required(VERSION 3.25)
@@ -121,15 +122,14 @@ function(workflow_steps workflow out_var)
   set(${out_var} "${steps}" PARENT_SCOPE)
 endfunction()
 
-# The toolchain file of the configure preset `name`, its own or inherited,
-# with ${sourceDir} expanded; nothing where it has none.
-function(preset_toolchain name out_var)
+# The field `field` of the configure preset `name`, its own or inherited
+# (the first parent that has it); nothing where none has it.
+function(inherited_field name field out_var)
   set(${out_var} "" PARENT_SCOPE)
   preset_entry(configurePresets ${name} entry)
-  string(JSON toolchain ERROR_VARIABLE none GET "${entry}" toolchainFile)
+  string(JSON value ERROR_VARIABLE none GET "${entry}" ${field})
   if(NOT none)
-    string(REPLACE "\${sourceDir}" "${presets_source_dir}" toolchain "${toolchain}")
-    set(${out_var} "${toolchain}" PARENT_SCOPE)
+    set(${out_var} "${value}" PARENT_SCOPE)
     return()
   endif()
   string(JSON parents ERROR_VARIABLE none GET "${entry}" inherits)
@@ -144,12 +144,20 @@ function(preset_toolchain name out_var)
   math(EXPR last "${count} - 1")
   foreach(index RANGE ${last})
     string(JSON parent GET "${parents}" ${index})
-    preset_toolchain(${parent} toolchain)
-    if(toolchain)
-      set(${out_var} "${toolchain}" PARENT_SCOPE)
+    inherited_field(${parent} ${field} value)
+    if(NOT value STREQUAL "")
+      set(${out_var} "${value}" PARENT_SCOPE)
       return()
     endif()
   endforeach()
+endfunction()
+
+# The toolchain file of the configure preset `name`, its own or inherited,
+# with ${sourceDir} expanded; nothing where it has none.
+function(preset_toolchain name out_var)
+  inherited_field(${name} toolchainFile toolchain)
+  string(REPLACE "\${sourceDir}" "${presets_source_dir}" toolchain "${toolchain}")
+  set(${out_var} "${toolchain}" PARENT_SCOPE)
 endfunction()
 
 # What a toolchain file sets, in this function's scope alone: the Debian
@@ -197,6 +205,11 @@ elseif(PRINT STREQUAL "groups")
 elseif(PRINT STREQUAL "steps")
   workflow_steps(${WORKFLOW} steps)
   print_lines(${steps})
+elseif(PRINT STREQUAL "generator")
+  foreach(name IN LISTS PRESETS)
+    inherited_field(${name} generator generator)
+    print_lines("${name} ${generator}")
+  endforeach()
 elseif(PRINT MATCHES "^(packages|libc6|toolchain)$")
   set(packages "")
   set(libc6s "")
@@ -218,5 +231,5 @@ elseif(PRINT MATCHES "^(packages|libc6|toolchain)$")
     print_lines("${packages}")
   endif()
 else()
-  message(FATAL_ERROR "no answer named ${PRINT}: workflows, groups, steps, packages, libc6 or toolchain")
+  message(FATAL_ERROR "no answer named ${PRINT}: workflows, groups, steps, packages, libc6, toolchain or generator")
 endif()

@@ -112,7 +112,7 @@ sums_rejects_table(LABELS lint slow CHECK ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SO
 set(packages_check ${CMAKE_COMMAND} -P ${here}/presets_packages_check.cmake)
 sums_test(NAME lint_presets_name_their_packages LABELS lint slow COMMAND ${packages_check})
 file(READ ${PROJECT_SOURCE_DIR}/cmake/presets.cmake lookup)
-string(REPLACE "preset_toolchain(\${parent} toolchain)" "set(toolchain \"\")" lookup_without_parents "${lookup}")
+string(REPLACE "inherited_field(\${parent} \${field} value)" "set(value \"\")" lookup_without_parents "${lookup}")
 if(lookup_without_parents STREQUAL lookup)
   message(FATAL_ERROR "the presets reader no longer follows a parent as this check's copy expects")
 endif()

@@ -3,7 +3,8 @@
 # each option() of the top CMakeLists.txt, ON and OFF, in builds of SOURCE
 # side by side under WORKDIR. Each suite runs all but its slow tests, which
 # CI runs in builds of their own; a build without tests runs its two
-# programs instead.
+# programs instead. A combination that a workflow preset builds the same
+# way and tests whole is left to it, saying so.
 #   option_combinations.sh SOURCE WORKDIR
 #   option_combinations.sh --list SOURCE   the combinations' configure
 #                                          arguments, one a line
@@ -62,9 +63,46 @@ check_combination() {
     echo "$name: passed"
 }
 
+# The preset whose workflow builds this combination as this script would,
+# and tests it with its whole suite: the default generator and compiler,
+# Release, warnings as errors, nothing else set; nothing if none does.
+# CI runs that workflow, so the combination is not built twice.
+preset_of() {
+    local preset wanted option value said
+    [ -z "${CXX:-}" ] && [ "$(realpath "$(command -v c++)")" = "$(realpath "$(command -v g++)")" ] || return 0
+    wanted=$(tr ' ' '\n' <<<"$1" | sed 's/^-D//' | LC_ALL=C sort)
+    for preset in $presets; do
+        [ "$(cmake -DPRINT=generator -DPRESETS="$preset" -P "$source/cmake/presets.cmake")" = "$preset Unix Makefiles" ] || continue
+        said=$(cd "$source" && cmake --preset "$preset" -N) || continue
+        ! grep -q 'Preset environment variables' <<<"$said" || continue
+        said=$(sed -n 's/^  \([A-Z_]*\)="\(.*\)"$/\1=\2/p' <<<"$said")
+        if ! grep -q -x -e 'CMAKE_BUILD_TYPE=Release' <<<"$said" || ! grep -q -x -e 'CMAKE_CXX_COMPILER=g++' <<<"$said" ||
+            ! grep -q -x -e 'CMAKE_COMPILE_WARNING_AS_ERROR=ON' <<<"$said"; then
+            continue
+        fi
+        said=$(grep -v -e '^CMAKE_BUILD_TYPE=' -e '^CMAKE_CXX_COMPILER=' -e '^CMAKE_COMPILE_WARNING_AS_ERROR=' <<<"$said")
+        # Every variable left is an option; those it does not set keep their defaults.
+        for option in $options; do
+            grep -q "^$option=" <<<"$said" && continue
+            value=$(sed -n "s/^option($option .* \(ON\|OFF\))$/\1/p" "$source/CMakeLists.txt")
+            said+=$'\n'"$option=$value"
+        done
+        if [ "$(grep . <<<"$said" | LC_ALL=C sort)" = "$wanted" ]; then
+            echo "$preset"
+            return 0
+        fi
+    done
+}
+
+presets=$(cmake -DPRINT=workflows -P "$source/cmake/presets.cmake")
 mapfile -t all < <(combinations)
 pids=()
 for combination in "${all[@]}"; do
+    preset=$(preset_of "$combination")
+    if [ -n "$preset" ]; then
+        echo "$combination: built and tested by the workflow preset $preset (cmake --workflow --preset $preset)"
+        continue
+    fi
     check_combination "$combination" &
     pids+=($!)
 done
@@ -73,4 +111,4 @@ for pid in "${pids[@]}"; do
     wait "$pid" || failed=1
 done
 [ "$failed" -eq 0 ] || { echo "not every combination of the options passes" >&2; exit 1; }
-echo "all ${#all[@]} combinations of the options configure, build and pass"
+echo "all ${#all[@]} combinations of the options configure, build and pass: ${#pids[@]} here, the rest in their workflow presets"
