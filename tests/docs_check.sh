@@ -16,7 +16,19 @@ cells() {
 # the last run in the directory it lists, which CI keeps.
 listing=$(mktemp -d)
 trap 'rm -rf "$listing"' EXIT
-(cd "$build" && find . -name CTestTestfile.cmake -exec cp --parents {} "$listing" \;)
+# The files ctest reads, from the top one down by their subdirs() lines;
+# not a search of the build, where other tests make and remove scratch.
+copy_listing() {
+    local sub
+    # A directory with no tests has no file, which ctest passes over too.
+    [ -f "$build/$1/CTestTestfile.cmake" ] || return 0
+    mkdir -p "$listing/$1"
+    cp "$build/$1/CTestTestfile.cmake" "$listing/$1/"
+    while read -r sub; do
+        copy_listing "$1/$sub"
+    done < <(sed -n 's/^subdirs("\(.*\)")$/\1/p' "$build/$1/CTestTestfile.cmake")
+}
+copy_listing .
 labels=$(ctest --test-dir "$listing" --print-labels | sed -n 's/^  //p')
 described=$(cells "$contributing")
 for label in $labels; do
