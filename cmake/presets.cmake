@@ -70,14 +70,15 @@ function(visible_presets kind out_var)
   set(${out_var} "${names}" PARENT_SCOPE)
 endfunction()
 
-# The names of the `kind` presets (buildPresets, testPresets) of the
-# configure preset `configure`.
-function(presets_for kind configure out_var)
+# The names of the `kind` presets whose entry holds `value` at the JSON
+# path given after it: the build or test presets of a configure preset
+# (configurePreset), the workflows of a CI group (vendor sums ci-group).
+function(presets_where kind value out_var)
   preset_entries(${kind} entries)
   set(names "")
   foreach(entry IN LISTS entries)
-    string(JSON of ERROR_VARIABLE none GET "${entry}" configurePreset)
-    if(of STREQUAL configure)
+    string(JSON this ERROR_VARIABLE none GET "${entry}" ${ARGN})
+    if(NOT none AND this STREQUAL value)
       string(JSON name GET "${entry}" name)
       list(APPEND names ${name})
     endif()
@@ -93,19 +94,6 @@ function(ci_group_of workflow out_var)
     set(group "")
   endif()
   set(${out_var} "${group}" PARENT_SCOPE)
-endfunction()
-
-# The workflow presets of the CI group `group`.
-function(workflows_of_group group out_var)
-  visible_presets(workflowPresets workflows)
-  set(names "")
-  foreach(workflow IN LISTS workflows)
-    ci_group_of(${workflow} this)
-    if(this STREQUAL group)
-      list(APPEND names ${workflow})
-    endif()
-  endforeach()
-  set(${out_var} "${names}" PARENT_SCOPE)
 endfunction()
 
 # A workflow preset's steps, each "TYPE NAME", in their order.
@@ -189,7 +177,7 @@ function(print_lines)
 endfunction()
 
 if(DEFINED GROUP)
-  workflows_of_group("${GROUP}" PRESETS)
+  presets_where(workflowPresets "${GROUP}" PRESETS vendor sums ci-group)
 endif()
 if(PRINT STREQUAL "workflows")
   if(NOT DEFINED GROUP)

@@ -63,42 +63,41 @@ check_combination() {
     echo "$name: passed"
 }
 
-# The preset whose workflow builds this combination as this script would,
-# and tests it with its whole suite: the default generator and compiler,
-# Release, warnings as errors, nothing else set; nothing if none does.
-# CI runs that workflow, so the combination is not built twice.
-preset_of() {
-    local preset wanted option value said
+# The workflow presets that build a combination as this script would, and
+# test it with the whole suite, each as "PRESET ARGUMENTS" (its options
+# sorted): the default generator and compiler, Release, warnings as
+# errors, nothing else set. CI runs those workflows, so their combinations
+# are not built twice.
+presets_building_combinations() {
+    local preset generator said option value
     [ -z "${CXX:-}" ] && [ "$(realpath "$(command -v c++)")" = "$(realpath "$(command -v g++)")" ] || return 0
-    wanted=$(tr ' ' '\n' <<<"$1" | sed 's/^-D//' | LC_ALL=C sort)
-    for preset in $presets; do
-        [ "$(cmake -DPRINT=generator -DPRESETS="$preset" -P "$source/cmake/presets.cmake")" = "$preset Unix Makefiles" ] || continue
+    while read -r preset generator; do
+        [ "$generator" = "Unix Makefiles" ] || continue
         said=$(cd "$source" && cmake --preset "$preset" -N) || continue
         ! grep -q 'Preset environment variables' <<<"$said" || continue
-        said=$(sed -n 's/^  \([A-Z_]*\)="\(.*\)"$/\1=\2/p' <<<"$said")
-        if ! grep -q -x -e 'CMAKE_BUILD_TYPE=Release' <<<"$said" || ! grep -q -x -e 'CMAKE_CXX_COMPILER=g++' <<<"$said" ||
-            ! grep -q -x -e 'CMAKE_COMPILE_WARNING_AS_ERROR=ON' <<<"$said"; then
+        said=$(sed -n 's/^  \([A-Z_]*\)="\(.*\)"$/-D\1=\2/p' <<<"$said")
+        if ! grep -q -x -e '-DCMAKE_BUILD_TYPE=Release' <<<"$said" || ! grep -q -x -e '-DCMAKE_CXX_COMPILER=g++' <<<"$said" ||
+            ! grep -q -x -e '-DCMAKE_COMPILE_WARNING_AS_ERROR=ON' <<<"$said"; then
             continue
         fi
-        said=$(grep -v -e '^CMAKE_BUILD_TYPE=' -e '^CMAKE_CXX_COMPILER=' -e '^CMAKE_COMPILE_WARNING_AS_ERROR=' <<<"$said")
+        said=$(grep -v -e '^-DCMAKE_BUILD_TYPE=' -e '^-DCMAKE_CXX_COMPILER=' -e '^-DCMAKE_COMPILE_WARNING_AS_ERROR=' <<<"$said")
         # Every variable left is an option; those it does not set keep their defaults.
         for option in $options; do
-            grep -q "^$option=" <<<"$said" && continue
+            grep -q -e "^-D$option=" <<<"$said" && continue
             value=$(sed -n "s/^option($option .* \(ON\|OFF\))$/\1/p" "$source/CMakeLists.txt")
-            said+=$'\n'"$option=$value"
+            said+=$'\n'"-D$option=$value"
         done
-        if [ "$(grep . <<<"$said" | LC_ALL=C sort)" = "$wanted" ]; then
-            echo "$preset"
-            return 0
-        fi
-    done
+        echo "$preset $(grep . <<<"$said" | LC_ALL=C sort | paste -sd' ')"
+    done < <(cmake -DPRINT=generator -DPRESETS="$(cmake -DPRINT=workflows -P "$source/cmake/presets.cmake" | paste -sd';')" \
+        -P "$source/cmake/presets.cmake")
 }
 
-presets=$(cmake -DPRINT=workflows -P "$source/cmake/presets.cmake")
+built_by_presets=$(presets_building_combinations)
 mapfile -t all < <(combinations)
 pids=()
 for combination in "${all[@]}"; do
-    preset=$(preset_of "$combination")
+    sorted=$(tr ' ' '\n' <<<"$combination" | LC_ALL=C sort | paste -sd' ')
+    preset=$(awk -v c="$sorted" '{ p = $1; sub(/^[^ ]+ /, "") } $0 == c { print p; exit }' <<<"$built_by_presets")
     if [ -n "$preset" ]; then
         echo "$combination: built and tested by the workflow preset $preset (cmake --workflow --preset $preset)"
         continue

@@ -33,8 +33,8 @@ foreach(configure_entry IN LISTS configures)
   endif()
   string(JSON name GET "${configure_entry}" name)
   math(EXPR checked "${checked} + 1")
-  presets_for(buildPresets ${name} builds)
-  presets_for(testPresets ${name} tests)
+  presets_where(buildPresets ${name} builds configurePreset)
+  presets_where(testPresets ${name} tests configurePreset)
   set(workflow_found OFF)
   # A workflow of its own: it configures this preset, and builds and tests
   # it with presets of this configure preset alone.
