@@ -7,6 +7,7 @@
 # apt must know ARCH's packages: as root, this adds ARCH to dpkg and updates
 # apt's lists where it does not.
 set -eu
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 arch=$1 dir=$2
 native=$(dpkg --print-architecture)
 if [ "$arch" != "$native" ] && ! dpkg --print-foreign-architectures | grep -q -x -F "$arch"; then

@@ -5,6 +5,7 @@
 # be the same bytes from both (the source archive is).
 #   gather_release_files.sh DEST BUILD...
 set -eu
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 dest=$1
 shift
 here=$(dirname "$0")

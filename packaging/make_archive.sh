@@ -8,6 +8,7 @@
 # UTC). Every time stamp is SOURCE_DATE_EPOCH when the caller sets one, as
 # reproducible-builds.org specifies, and the release date otherwise.
 set -eu
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 build=$1 output=$2 top=$3 release_epoch=$4 strip=$5
 shift 5
 umask 022

@@ -4,6 +4,7 @@
 # downloaded. A NAME that was not made is left out; none made is an error.
 #   make_checksums.sh DIR NAME...
 set -eu
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 dir=$1
 shift
 umask 022

@@ -9,6 +9,7 @@
 # is SOURCE_DATE_EPOCH when the caller sets one, as reproducible-builds.org
 # specifies, and the release date otherwise.
 set -eu
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 cpack=$1 config=$2 release_epoch=$3 build=$4 strip=$5
 DEB_HOST_ARCH=$6
 export DEB_HOST_ARCH

@@ -6,6 +6,7 @@
 # SOURCE_DATE_EPOCH (the release date unless the caller sets one), and its
 # own scratch tree is a fresh directory, removed after.
 set -eu
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 cpack=$1 config=$2 release_epoch=$3 build=$4 strip=$5
 shift 5
 umask 022

@@ -6,6 +6,7 @@
 # 0644 or 0755, every time stamp SOURCE_DATE_EPOCH when the caller sets
 # one and the release date otherwise, and a gzip header with no time or name.
 set -eu
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 source=$1 output=$2 prefix=$3 release_epoch=$4
 
 # Only git knows which files are the sources; an unpacked archive does not.

@@ -5,6 +5,7 @@
 # Each entry's heading is its day, its maintainer and version-RELEASE; each
 # item starts with "- " and goes on indented by two.
 set -eu
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 awk -v release="$2" '
     /^[^ ]/ { version = $2; gsub(/[()]/, "", version); items = ""; next }
     /^  \* / { sub(/^  \* /, ""); items = items "- " $0 "\n"; next }

@@ -6,6 +6,7 @@
 # gpg takes the key from its keyring (GNUPGHOME, else ~/.gnupg); without a
 # KEY it refuses, saying how to name one.
 set -eu
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 dir=$1 key=${2:-}
 if [ -z "$key" ]; then
     echo "sign: no signing key: configure with -DSUMS_SIGNING_KEY=<the key's fingerprint or e-mail address>, a secret key in gpg's keyring" >&2

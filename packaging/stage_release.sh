@@ -7,6 +7,7 @@
 # dh_strip does (strip_program.sh).
 # Files are world-readable whatever the caller's umask.
 set -eu
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 build=$1 dir=$2 strip=$3
 shift 3
 umask 022

@@ -6,6 +6,7 @@
 # else now, stays.
 #   uninstall.sh BUILD/install_manifest.txt
 set -eu
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 manifest=$1
 directories="$(dirname "$manifest")/install_directories.txt"
 [ -f "$manifest" ] || { echo "uninstall: no $manifest: nothing was installed from that build" >&2; exit 1; }

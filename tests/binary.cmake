@@ -143,6 +143,15 @@ endif()
 sums_rejects_table(LABELS memcheck NEEDS native_run TOOL valgrind valgrind CHECK bash ${here}/memcheck.sh CASES
   "memcheck_rejects_a_memory_error|${memory_error_found}|$<TARGET_FILE:memory_error>"
   "memcheck_rejects_a_failing_program|failed under valgrind with status 3|$<TARGET_FILE:exits_3>")
+# An instruction valgrind cannot decode skips the check, where the program
+# runs without valgrind; one that no processor runs fails it.
+sums_test(NAME memcheck_skips_an_instruction_valgrind_cannot_decode LABELS memcheck
+  NEEDS native_run illegal_instruction_probes TOOL valgrind valgrind
+  COMMAND bash ${here}/skips.sh "valgrind cannot decode an instruction of .*, which runs on this processor"
+  bash ${here}/memcheck.sh $<TARGET_FILE:undecodable_probe>)
+sums_rejects_table(LABELS memcheck NEEDS native_run illegal_instruction_probes TOOL valgrind valgrind
+  CHECK bash ${here}/memcheck.sh CASES
+  "memcheck_rejects_an_illegal_instruction|stops on an illegal instruction without valgrind too|$<TARGET_FILE:illegal_probe>")
 
 # What the caller's flags say of fortification, read as the compiler reads
 # them: the last -D or -U decides, in -Wp and -Xpreprocessor too; shown

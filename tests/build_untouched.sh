@@ -7,6 +7,7 @@
 #   build_untouched.sh compare BUILD STATE         fails naming each that changed
 # FILEs are absolute paths or paths relative to BUILD.
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 mode=$1 build=$2 state=$3
 shift 3
 

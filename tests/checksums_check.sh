@@ -7,6 +7,7 @@
 # With "tampered", the first file gets one byte more after the copy, and the
 # check must fail naming it.
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 build=$1 download=$2 tamper=${3:-}
 [ -s "$build/SHA256SUMS" ] || { echo "$build has no SHA256SUMS" >&2; exit 1; }
 rm -rf "$download"

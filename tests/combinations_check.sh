@@ -3,6 +3,7 @@
 # options, ON and OFF, each combination once.
 #   combinations_check.sh SOURCE LIST   LIST as option_combinations.sh --list prints it
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 source=$1 list=$2
 options=$(sed -n 's/^option(\([A-Z_]*\) .*/\1/p' "$source/CMakeLists.txt")
 [ -n "$options" ] || { echo "$source/CMakeLists.txt declares no option" >&2; exit 1; }

@@ -4,6 +4,7 @@
 # ignore. Build directories and other ignored files stay behind.
 #   copy_tree.sh SOURCE DEST
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 source=$1 dest=$2
 git_dir=$(git -C "$source" rev-parse --absolute-git-dir) ||
     { echo "copy_tree: $source is not a git checkout" >&2; exit 1; }

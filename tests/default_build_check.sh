@@ -5,6 +5,7 @@
 #   default_build_check.sh SOURCE WORKDIR COMPILER FORTIFIED_PRINTF PROGRAM_FILE NM [CMAKE_ARGUMENT...]
 # CMAKE_ARGUMENTs go to the configure, for the check's own test.
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 here=$(cd "$(dirname "$0")" && pwd)
 source=$1 work=$2 compiler=$3 fortified_printf=$4 program=$5 nm=$6
 shift 6

@@ -5,6 +5,7 @@
 # layout table.
 #   docs_check.sh SOURCE BUILD [README [CONTRIBUTING]]
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 source=$1 build=$2 readme=${3:-$1/README.md} contributing=${4:-$1/CONTRIBUTING.md}
 failed=0
 # The first cells of a markdown table's rows, each word in backticks.

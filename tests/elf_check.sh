@@ -17,6 +17,7 @@
 #   printf goes through __printf_chk whatever PROBE shows.
 # --nm=NM is the target's nm (nm by default).
 set -u
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 program=$1
 shift
 linkage=dynamic hardened=0 fortify_level=0 fortified_printf=0 probe="" nm=nm

@@ -5,6 +5,7 @@
 #   endbr64_check.sh PROGRAM OBJDUMP
 # OBJDUMP is the target's (it reads ELF and PE alike).
 set -u
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 program=$1 objdump=$2
 code=$("$objdump" -d "$program" 2>&1) || { echo "$program: $objdump cannot read it: $code" >&2; exit 1; }
 first=$(awk '/<main>:$/ { getline; print; exit }' <<<"$code")

@@ -11,6 +11,7 @@
 #                                       ctest run in BUILD that skipped for
 #                                       want of a tool, and its package
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 mode=$1
 shift
 

@@ -5,6 +5,7 @@
 #   fortify_level_check.sh SOURCE WORKDIR COMPILER LEVEL [GIVEN [CMAKE_ARG...]]
 # CMAKE_ARGs go to the configure, for the check's own tests.
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 here=$(cd "$(dirname "$0")" && pwd)
 source=$1 work=$2 compiler=$3 level=$4 given=${5:-$4}
 shift $(($# < 5 ? $# : 5))

@@ -5,6 +5,7 @@
 # DEST, and DEST's SHA256SUMS names it.
 #   gathered_check.sh DEST BUILD...
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 dest=$1
 shift
 [ -f "$dest/SHA256SUMS" ] || { echo "$dest has no SHA256SUMS" >&2; exit 1; }

@@ -4,6 +4,7 @@
 # Skipped with its reason shown by `ctest -N -V`, and the others pass.
 #   harness_check.sh MODULE WORK
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 module=$1 work=$2
 fixture=$(dirname "$0")/fixtures/harness
 rm -rf "$work"

@@ -13,6 +13,7 @@
 # A component at a time, so that BUILD's install_manifest.txt, which a
 # user's uninstall reads, stays as it is.
 set -u
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Installs the components $3 (comma-separated) of the build $1, in its

@@ -15,6 +15,7 @@
 #       EMULATOR), from the folder holding DIR: they succeed, and print both
 #       programs' reports
 set -uo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 
 check_node() {
     local dir=$1 install=$2 command program out status=0
@@ -41,8 +42,11 @@ check_unix() {
     rm -rf "$work"
     mkdir -p "$prefix/bin" "$prefix/share/man"
     before=$(cd "$prefix" && find . | LC_ALL=C sort)
-    mapfile -t commands < <(sed -n 's/^    \([a-z].*\)$/\1/p' "$install" | sed "s|^sudo ||; s|/usr/local|$prefix|g")
+    # The prefix goes into the commands quoted, as a path with a space must.
+    printf -v quoted '%q' "$prefix"
+    mapfile -t commands < <(sed -n 's/^    \([a-z].*\)$/\1/p' "$install" | sed 's|^sudo ||')
     [ ${#commands[@]} -gt 0 ] || { echo "$install gives no command"; return 1; }
+    commands=("${commands[@]//\/usr\/local/"$quoted"}")
     # One shell for all, as a user types them one after another.
     (
         cd "$(dirname "$dir")" || exit 1

@@ -10,6 +10,7 @@
 #                                       tracked file whose first line names sh or bash
 # The known-bad inputs under tests/fixtures are the checks' own, not linted.
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 tool=$1 source=$2
 shift 2
 

@@ -4,6 +4,7 @@
 # with none would be. Either word size, either byte order.
 #   make_bad_elf.sh IN OUT
 set -eu
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 in=$1 out=$2
 cp "$in" "$out"
 byte() { od -An -t u1 -j "$1" -N 1 "$out" | tr -d ' '; }

@@ -17,6 +17,7 @@
 #       the source archive ARCHIVE with TEXT in the file PATH (from the
 #       archive's root), new or replaced
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 mode=$1
 shift
 

@@ -9,6 +9,7 @@
 #   endless          its sumcensus never ends
 # Fails where a fault could not be put in, so that no copy stays good.
 set -eu
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 page=$1 dest=$2 other=$3 endless=$4
 rm -rf "$dest"
 for fault in drops-last-line wrong-status too-wide no-programs asks-another endless; do

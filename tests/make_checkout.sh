@@ -3,6 +3,7 @@
 # for the checks that copy a checkout to meet known-bad trees.
 #   make_checkout.sh DIR...
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 for dir in "$@"; do
     rm -rf "$dir/.git"
     git -C "$dir" init -q

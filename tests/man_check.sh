@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A man page passes when man renders it and groff has nothing to say.
 set -u
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 page=$1
 # --warnings is man-db's; other systems' man (mandoc's, say) has none.
 if ! man --version 2>/dev/null | grep -q '^man [0-9]'; then

@@ -4,6 +4,7 @@
 # compiler links, LIBRARY, has its copyright under TOP/notices/ in ARCHIVE.
 #   notices_check.sh ARCHIVE TOP LIBRARY COMPILER [LINK_OPTION...]
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 archive=$1 top=$2 library=$3 compiler=$4
 shift 4
 path=$("$compiler" "$@" -print-file-name="$library")

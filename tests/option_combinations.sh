@@ -9,6 +9,7 @@
 #   option_combinations.sh --list SOURCE   the combinations' configure
 #                                          arguments, one a line
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 list_only=
 if [ "$1" = --list ]; then
     list_only=1

@@ -5,6 +5,7 @@
 # (EXPECT kept).
 #   other_build_check.sh EXPECT WORK [OPTION...]
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 here=$(cd "$(dirname "$0")" && pwd)
 expect=$1 work=$2
 shift 2

@@ -31,6 +31,7 @@
 #                                    programs) ends its lines with CR LF, and
 #                                    none keeps a formatter's overstrikes
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 here=$(cd "$(dirname "$0")" && pwd)
 
 # glibc 2.36 fortifies printf only through GCC's __va_arg_pack, which clang

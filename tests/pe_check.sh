@@ -7,6 +7,7 @@
 # executable data (NX_COMPAT), and the stack protector's runtime linked in.
 # OBJDUMP and NM are the target's.
 set -u
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 program=$1 hardened=$2 objdump=$3 nm=$4
 failures=0
 

@@ -19,6 +19,11 @@
 # Compiler warnings are errors in every build these make.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# The README's commands run in its reader's locale; this script reads text
+# byte for byte, in the C locale.
+readers_locale=(env -u LC_ALL)
+[ -z "${LC_ALL+set}" ] || readers_locale=(env "LC_ALL=$LC_ALL")
+export LC_ALL=C
 
 # The Nth fenced block of the README $2; indented blocks, as in lists, do not count.
 block() {
@@ -52,7 +57,7 @@ run_block() {
     [ -n "$command" ] || { echo "README.md has no block $1" >&2; return 1; }
     echo "+ $command"
     mkdir -p "$(dirname "$2")"
-    bash -euo pipefail -c "$command" 2>&1 | tee "$2" || status=$?
+    "${readers_locale[@]}" bash -euo pipefail -c "$command" 2>&1 | tee "$2" || status=$?
     [ "$status" -eq 0 ] || echo "block $1 failed with status $status" >&2
     return "$status"
 }
@@ -61,7 +66,7 @@ run_block() {
 # so that the README's own configure keeps them.
 prepare_copy() {
     # The caller's flags stay: the README's blocks run as its reader runs them.
-    bash "$here/other_build.sh" --copy "$2" --configure-only --keep-caller-flags "$1" "$2/build"
+    "${readers_locale[@]}" bash "$here/other_build.sh" --copy "$2" --configure-only --keep-caller-flags "$1" "$2/build"
 }
 
 # The README's install or uninstall command ($1: "cmake --install" or
@@ -77,9 +82,12 @@ install_command() {
         n=$((n + 1))
     done
     [ -n "$command" ] || { echo "README.md has no install block with $1" >&2; return 1; }
+    # The prefix goes in quoted, as a path with a space must.
+    printf -v quoted '%q' "$2"
     command=${command//sudo /}
-    echo "+ ${command//\/usr\/local/$2}"
-    bash -euo pipefail -c "${command//\/usr\/local/$2}"
+    command=${command//\/usr\/local/"$quoted"}
+    echo "+ $command"
+    "${readers_locale[@]}" bash -euo pipefail -c "$command"
 }
 
 check_blocks() {

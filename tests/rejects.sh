@@ -4,6 +4,7 @@
 #   rejects.sh PATTERN CHECK...
 # A check that skips (status 77) is reported skipped, as it would be alone.
 set -u
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 pattern=$1
 shift
 output=$("$@" 2>&1)

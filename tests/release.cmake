@@ -2,7 +2,9 @@
 # stands: uncommitted changes included. They are slow, so a build has them
 # only with SUMS_RELEASE_CHECKS on. Those that build use every core and run
 # alone.
-set(checks ${scratch}/release-checks)
+# Their scratch space has a space in its name, as a user's path may: every
+# check that turns a text into commands must quote what it puts in.
+set(checks "${scratch}/release checks")
 
 # The copies these checks build are for this build's platform: its
 # toolchain file, as a path in the tree, goes to each configure but the

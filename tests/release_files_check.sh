@@ -47,6 +47,7 @@ make_release_files() {
 
 # The time stamps of a release file's members, as "YYYY-MM-DD HH:MM:SS" in UTC.
 member_times() {
+    local -x LC_ALL=C
     case $1 in
     *.deb) dpkg-deb --fsys-tarfile "$1" | tar -tv --full-time --utc -f - | awk '{ print $4 " " $5 }' ;;
     *.tar.gz) tar -tvzf "$1" --full-time --utc | awk '{ print $4 " " $5 }' ;;

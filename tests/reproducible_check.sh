@@ -5,6 +5,7 @@
 # PROGRAM_FILES: the programs' file names, separated by commas. CMAKE_ARGs
 # go to each configure, for the check's own tests.
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 here=$(cd "$(dirname "$0")" && pwd)
 source=$1 work=$2 compiler=$3
 IFS=',' read -r -a programs <<<"$4"

@@ -4,6 +4,7 @@
 # of the lookup, not a reason to skip, and fails.
 #   require_tool.sh TOOL DEBIAN_PACKAGE COMMAND...
 set -u
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 tool=$1 package=$2
 shift 2
 if ! command -v "$tool" >/dev/null; then

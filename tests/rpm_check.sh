@@ -18,6 +18,7 @@
 #                                    and installing it without documentation
 #                                    still puts them down
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 here=$(cd "$(dirname "$0")" && pwd)
 
 check_lint() {

@@ -3,6 +3,7 @@
 # difference it shows what differs, with diffoscope where it is installed.
 #   same_bytes.sh FILE_A FILE_B
 set -u
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 for file in "$1" "$2"; do
     [ -s "$file" ] || { echo "$file: missing or empty" >&2; exit 1; }
 done

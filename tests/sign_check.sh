@@ -6,6 +6,7 @@
 # With "tampered", SHA256SUMS changes after it was signed, and gpgv must
 # reject it. The signature proves the flow alone: its key is gone after.
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 dir=$1 tamper=${2:-}
 packaging=$(cd "$(dirname "$0")/../packaging" && pwd)
 GNUPGHOME=$(mktemp -d)

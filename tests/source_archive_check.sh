@@ -7,6 +7,7 @@
 #                                                 and the README's two blocks work as
 #                                                 they stand, with warnings as errors
 set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
 here=$(cd "$(dirname "$0")" && pwd)
 readme_check=$here/readme_check.sh
 

@@ -8,6 +8,12 @@ sums_test(NAME rejects_fails_on_a_check_that_passes_or_fails_otherwise LABELS to
   COMMAND bash -c "bash \"$0\" 'accepted a known-bad input' bash \"$0\" expected echo expected &&
     bash \"$0\" 'but with no line matching' bash \"$0\" 'no such line' false" ${here}/rejects.sh)
 
+# Its counterpart for a check that must skip fails on a check that does not
+# skip, and on one that skips for another reason.
+sums_rejects_table(LABELS tools CHECK bash ${here}/skips.sh CASES
+  "skips_rejects_a_check_that_does_not_skip|the check did not skip \\(status 0\\)|a reason,true"
+  "skips_rejects_a_skip_for_another_reason|skipped, but with no line matching: a reason|a reason,sh,${here}/skip.sh,another reason")
+
 # The harness: a test whose build lacks what it needs is reported skipped,
 # saying why, and not passed; shown on a harness whose skip passes and on
 # one whose skip says nothing.
@@ -124,3 +130,16 @@ sums_test(NAME other_build_keeps_the_callers_flags_when_told LABELS tools
 sums_rejects_table(LABELS tools CHECK ${other_build_check} CASES
   "other_build_check_rejects_flags_kept|the build holds the caller's SUMS_CALLERS_CXXFLAG|dropped,${scratch}/other-build-bad-kept,--keep-caller-flags"
   "other_build_check_rejects_flags_dropped|the build lacks the caller's SUMS_CALLERS_CXXFLAG|kept,${scratch}/other-build-bad-dropped")
+
+# The scripts that read text read it byte for byte, in the C locale: in
+# Turkish, whose character ranges take other letters, the harness's check
+# and the options' check find what they find in any locale; shown failing
+# on a script that reads with a range in the user's locale.
+set(in_turkish bash ${here}/in_turkish_locale.sh)
+set(turkish TOOL localedef libc-bin)
+sums_test(NAME harness_check_reads_in_any_locale LABELS tools ${turkish}
+  COMMAND ${in_turkish} ${harness_check} ${here}/sums_test.cmake ${scratch}/harness-turkish)
+sums_rejects_table(LABELS tools ${turkish} CHECK ${in_turkish} CASES
+  "in_turkish_locale_rejects_a_script_that_reads_in_the_users_locale|read \"Sk\", not Skipped|bash,${fixtures}/locale/reads_in_the_users_locale.sh"
+  "combinations_check_rejects_a_list_without_the_sanitizers_in_any_locale|no combination has -DSUMS_SANITIZE=ON|bash,${here}/combinations_check.sh,${PROJECT_SOURCE_DIR},${fixtures}/combinations/without-sanitizer.txt"
+  "combinations_check_rejects_a_combination_built_twice_in_any_locale|15 distinct combinations, not 16|bash,${here}/combinations_check.sh,${PROJECT_SOURCE_DIR},${fixtures}/combinations/one-twice.txt")
