@@ -44,7 +44,7 @@ set(builds "cmake -S . -B build && cmake --build build && echo shown")
 function(fake_checkout NAME BLOCK1 BLOCK2 TEST_COMMAND)
   # The uninstall removes what the install made, directories too, unless
   # the checkout is one with an uninstall of its own.
-  set(UNINSTALL "sudo xargs rm -f < build/install_manifest.txt && sudo rmdir --ignore-fail-on-non-empty /usr/local/share /usr/local")
+  set(UNINSTALL "sudo xargs rm -f < build/install_manifest.txt && sudo rmdir --ignore-fail-on-non-empty /usr/local/share/${NAME} /usr/local/share /usr/local")
   if(ARGC GREATER 4)
     set(UNINSTALL "${ARGV4}")
   endif()
@@ -63,6 +63,9 @@ fake_checkout(installs-nothing "${builds}" "echo two" true)
 # that removes directories that were there before.
 fake_checkout(leaves-directories "${builds}" "echo two" true "sudo xargs rm -f < build/install_manifest.txt")
 fake_checkout(removes-directories "${builds}" "echo two" true "sudo xargs rm -f < build/install_manifest.txt && sudo rm -rf /usr/local")
+# One that removes a directory its install made, and all that is in it.
+fake_checkout(removes-trees "${builds}" "echo two" true
+  "sudo xargs rm -f < build/install_manifest.txt && sudo rm -rf /usr/local/share/removes-trees && sudo rmdir --ignore-fail-on-non-empty /usr/local/share /usr/local")
 fake_checkout(no-install-block "${builds}" "echo two" true)
 # One whose project installs nothing, one whose README has no install
 # block, and one with no blocks at all.
@@ -70,7 +73,7 @@ configure_file(${fixtures}/checkout-installs-nothing/CMakeLists.txt ${fakes}/ins
 configure_file(${fixtures}/checkout-without-install-block/README.md ${fakes}/no-install-block/README.md COPYONLY)
 configure_file(${fixtures}/checkout-without-blocks/README.md ${fakes}/no-blocks/README.md COPYONLY)
 set(checkouts ctest-passes ctest-fails block2-passes block2-fails reinstalls installs-nothing no-install-block
-  leaves-directories removes-directories)
+  leaves-directories removes-directories removes-trees)
 list(TRANSFORM checkouts PREPEND ${fakes}/)
 sums_test(NAME fake_checkouts_made LABELS readme slow SETUP fake_checkouts COMMAND bash ${here}/make_checkout.sh ${checkouts})
 file(WRITE ${fakes}/shown.txt "shown\n")
@@ -86,6 +89,7 @@ sums_rejects_table(LABELS readme slow REQUIRES fake_checkouts WORKING_DIRECTORY 
   "readme_check_rejects_a_suite_that_undoes_the_uninstall|the README's uninstall left|blocks,${fakes}/reinstalls,${fakes}/reinstalls-copy"
   "readme_check_rejects_an_uninstall_that_leaves_directories|the README's uninstall left:.*/share|blocks,${fakes}/leaves-directories,${fakes}/leaves-directories-copy"
   "readme_check_rejects_an_uninstall_that_removes_directories|on a prefix whose directories were there, the README's uninstall left it otherwise|blocks,${fakes}/removes-directories,${fakes}/removes-directories-copy"
+  "readme_check_rejects_an_uninstall_that_removes_what_it_did_not_install|the README's uninstall removed .*/put-there-later, which the install did not put there|blocks,${fakes}/removes-trees,${fakes}/removes-trees-copy"
   "readme_check_rejects_an_install_that_installs_nothing|the README's install command installed nothing|blocks,${fakes}/installs-nothing,${fakes}/installs-nothing-copy"
   "readme_check_rejects_a_readme_without_an_install_block|has no install block|blocks,${fakes}/no-install-block,${fakes}/no-install-block-copy"
   "readme_check_rejects_tests_that_fail_otherwise|ctest failed for another reason|blocks,${fakes}/ctest-fails,${fakes}/ctest-fails-copy"

@@ -9,7 +9,8 @@
 #                                             then ctest fails, as no tests are built;
 #                                             the README's install command, before
 #                                             block 2, and its uninstall, after it,
-#                                             leave nothing installed
+#                                             leave nothing installed, and remove
+#                                             nothing they did not put down
 #   readme_check.sh figures README REPORT...  the sampler's figures in the platform
 #                                             table are exactly those of the REPORT
 #                                             files, each a recorded sampler report
@@ -116,6 +117,16 @@ check_blocks() {
     [ "$before" = "$after" ] ||
         { echo "on a prefix whose directories were there, the README's uninstall left it otherwise: $(tr '\n' ' ' <<<"$after")" >&2; return 1; }
     echo "on a prefix whose directories were there, install and uninstall leave it as it was"
+    # A file that something else put in a directory the install made stays.
+    rm -rf "$prefix"
+    install_command "cmake --install" "$prefix"
+    added=$(dirname "$(head -n 1 build/install_manifest.txt)")/put-there-later
+    echo "another program's file" >"$added"
+    install_command install_manifest.txt "$prefix"
+    [ -f "$added" ] ||
+        { echo "the README's uninstall removed $added, which the install did not put there" >&2; return 1; }
+    rm -rf "$prefix"
+    echo "a file put in an installed directory after the install survives the uninstall"
     run_block 1 "$out"
     check_shown README.md "$out"
     # The test binaries from block 2 are still there, but must not be run.
