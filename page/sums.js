@@ -1,146 +1,125 @@
-// Runs the two WebAssembly programs in the page: just the WASI (preview 1)
-// functions they import, with standard output and standard error shown as
-// a terminal shows them, and the status a program exits with.
+// The page: each program's button runs it in a worker (sums-worker.js),
+// which sends back what it prints, shown as a terminal shows it, and the
+// status it exits with; below, the distribution of the sum of three values,
+// the sums that the census counts marked.
 'use strict';
 
-const wasi_module = 'wasi_snapshot_preview1';
-const errno = { success: 0, badf: 8, spipe: 70 };
-const character_device = 2;
-const right_fd_write = 1n << 6n;
+// The question the programs answer, as the page draws it.
+const largest_value = 255;
+const threshold = 300;
 
-// A program's exit, carried out of its call stack.
-class program_exit {
-    constructor(status) {
-        this.status = status;
-    }
-}
-
-// The WASI functions for one run, writing what the program prints to `show`.
-function wasi_functions(memory, show) {
-    const open = new Set([0, 1, 2]);
-    const decoders = new Map([[1, new TextDecoder()], [2, new TextDecoder()]]);
-    const view = () => new DataView(memory().buffer);
-    return {
-        fd_write(fd, iovs, iovs_count, written) {
-            if (!open.has(fd) || !decoders.has(fd)) {
-                return errno.badf;
+// How many of the 256 × 256 × 256 triples have each sum, 0 to 765.
+function triples_by_sum() {
+    const values = largest_value + 1;
+    let counts = [1];
+    for (let component = 0; component < 3; ++component) {
+        const next = new Array(counts.length + largest_value).fill(0);
+        counts.forEach((count, sum) => {
+            for (let value = 0; value < values; ++value) {
+                next[sum + value] += count;
             }
-            let total = 0;
-            for (let i = 0; i < iovs_count; ++i) {
-                const base = view().getUint32(iovs + 8 * i, true);
-                const length = view().getUint32(iovs + 8 * i + 4, true);
-                const bytes = new Uint8Array(memory().buffer, base, length);
-                show(decoders.get(fd).decode(bytes, { stream: true }));
-                total += length;
-            }
-            view().setUint32(written, total, true);
-            return errno.success;
-        },
-        fd_close(fd) {
-            return open.delete(fd) ? errno.success : errno.badf;
-        },
-        fd_seek() {
-            // A terminal has no position.
-            return errno.spipe;
-        },
-        fd_fdstat_get(fd, stat) {
-            if (!open.has(fd)) {
-                return errno.badf;
-            }
-            // A character device that cannot seek: a terminal, so the C
-            // library writes a line at a time, as on one.
-            const rights = decoders.has(fd) ? right_fd_write : 0n;
-            view().setUint8(stat, character_device);
-            view().setUint16(stat + 2, 0, true);
-            view().setBigUint64(stat + 8, rights, true);
-            view().setBigUint64(stat + 16, 0n, true);
-            return errno.success;
-        },
-        proc_exit(status) {
-            throw new program_exit(status);
-        },
-    };
-}
-
-// The functions `module` imports that this page does not provide.
-function unprovided_imports(module) {
-    const provided = Object.keys(wasi_functions(null, null));
-    return WebAssembly.Module.imports(module)
-        .filter(({ module: from, name }) => from !== wasi_module || !provided.includes(name))
-        .map(({ module: from, name }) => `${from}.${name}`);
-}
-
-// Runs `module` to its end: what it printed, and its exit status, or why
-// it has none.
-async function run(name, module, show) {
-    const missing = unprovided_imports(module);
-    if (missing.length > 0) {
-        return { why: `${name} asks for ${missing.join(', ')}, which this page does not provide` };
+        });
+        counts = next;
     }
-    let instance = null;
-    const memory = () => instance.exports.memory;
-    const imports = { [wasi_module]: wasi_functions(memory, show) };
-    instance = await WebAssembly.instantiate(module, imports);
-    try {
-        instance.exports._start();
-    } catch (error) {
-        if (error instanceof program_exit) {
-            return { status: error.status };
-        }
-        return { why: `${name} stopped: ${error}` };
-    }
-    return { status: 0 };
+    return counts;
 }
 
-async function load(name) {
-    const response = await fetch(`${name}.wasm`);
-    if (!response.ok) {
-        throw new Error(`${response.status} ${response.statusText}`);
+// An area under the counts from sum `from` to sum `to`, as an SVG path.
+function area(counts, from, to, height, tallest) {
+    const y = (count) => (height - (count / tallest) * height).toFixed(2);
+    let path = `M ${from} ${height}`;
+    for (let sum = from; sum <= to; ++sum) {
+        path += ` L ${sum} ${y(counts[sum])} L ${sum + 1} ${y(counts[sum])}`;
     }
-    return WebAssembly.compile(await response.arrayBuffer());
+    return `${path} L ${to + 1} ${height} Z`;
 }
 
-async function start() {
+function draw_distribution() {
+    const counts = triples_by_sum();
+    const marked = counts.filter((count, sum) => sum > threshold).reduce((a, b) => a + b, 0);
+    const all = counts.reduce((a, b) => a + b, 0);
+    const tallest = Math.max(...counts);
+    const height = 200;
+    const plot = document.getElementById('plot');
+    plot.querySelector('.unmarked').setAttribute('d', area(counts, 0, threshold, height, tallest));
+    plot.querySelector('.marked').setAttribute('d', area(counts, threshold + 1, counts.length - 1, height, tallest));
+    plot.dataset.markedTotal = String(marked);
+    const format = (n) => n.toLocaleString('en');
+    document.getElementById('plot-total').textContent =
+        `Marked, the sums above ${threshold}: ${format(marked)} of ${format(all)} triples ` +
+        `(${(marked / all).toFixed(6)}). The most likely sums have ${format(tallest)} triples each.`;
+}
+
+const serve_command = 'python3 -m http.server --bind 127.0.0.1 --directory page 8000';
+
+function start() {
     const terminal = document.getElementById('terminal');
     const status = document.getElementById('status');
     const buttons = Array.from(document.querySelectorAll('button[data-program]'));
-    const modules = new Map();
+    draw_distribution();
+    terminal.textContent = 'Loading the programs…';
+    const cannot_load = (why) => {
+        terminal.textContent = `The programs did not load (${why}). A browser loads them only ` +
+            `from a web server: in the folder that unpacking made, run\n\n    ${serve_command}\n\n` +
+            'and open http://127.0.0.1:8000/ there.';
+    };
+    let worker;
     try {
-        for (const button of buttons) {
-            modules.set(button.dataset.program, await load(button.dataset.program));
-        }
+        worker = new Worker('sums-worker.js');
     } catch (error) {
-        terminal.textContent = `The programs did not load (${error.message}). A browser loads ` +
-            'them only from a web server: serve this directory, as INSTALL says, and open ' +
-            'the page from there.';
+        cannot_load(error.message);
         return;
     }
-    terminal.textContent = 'Press a program to run it.';
+    worker.onerror = (event) => {
+        event.preventDefault();
+        cannot_load(event.message || 'its worker did not start');
+    };
+    let running = null;
+    worker.onmessage = ({ data }) => {
+        if (data.failed !== undefined) {
+            cannot_load(data.failed);
+        } else if (data.ready) {
+            terminal.textContent = 'Press a program to run it.';
+            buttons.forEach((each) => { each.disabled = false; });
+            document.body.dataset.ready = 'yes';
+        } else if (data.text !== undefined) {
+            terminal.textContent += data.text;
+        } else if (data.ended) {
+            finish(data.ended);
+        }
+    };
+    const finish = (result) => {
+        if (result.why === undefined) {
+            status.textContent = `exit status ${result.status}`;
+            status.dataset.exitStatus = String(result.status);
+        } else {
+            terminal.textContent += `${result.why}\n`;
+            status.textContent = 'no exit status';
+            status.dataset.exitStatus = 'none';
+        }
+        buttons.forEach((each) => { each.disabled = false; });
+        // A disabled button loses the keyboard's focus: the one pressed
+        // gets it back, unless the reader has moved on.
+        if (document.activeElement === document.body || document.activeElement === running) {
+            running.focus();
+        }
+        running = null;
+    };
     for (const button of buttons) {
-        button.disabled = false;
-        button.addEventListener('click', async () => {
+        button.addEventListener('click', () => {
+            if (running) {
+                return;
+            }
+            running = button;
             const name = button.dataset.program;
             buttons.forEach((each) => { each.disabled = true; });
             terminal.textContent = `$ ${name}\n`;
             status.textContent = 'running…';
             delete status.dataset.exitStatus;
-            // Let the page show that it runs before the program holds it.
-            await new Promise((resolve) => setTimeout(resolve, 20));
-            const result = await run(name, modules.get(name), (text) => {
-                terminal.textContent += text;
-            });
-            if (result.why === undefined) {
-                status.textContent = `exit status ${result.status}`;
-                status.dataset.exitStatus = String(result.status);
-            } else {
-                terminal.textContent += `${result.why}\n`;
-                status.textContent = 'no exit status';
-                status.dataset.exitStatus = 'none';
-            }
-            buttons.forEach((each) => { each.disabled = false; });
+            worker.postMessage({ run: name });
         });
     }
-    document.body.dataset.ready = 'yes';
+    worker.postMessage({ load: buttons.map((button) => button.dataset.program) });
 }
 
 start();

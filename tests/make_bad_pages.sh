@@ -7,12 +7,20 @@
 #   no-programs      it has no programs to load
 #   asks-another     its sumcensus imports a WASI function the page lacks
 #   endless          its sumcensus never ends
+#   holds-the-thread a click holds the page's thread for 200 ms
+#   loses-focus      a button pressed does not get the focus back
+#   status-grows     its status line takes its room only once it shows
+#   asks-an-icon     it names no icon, so a browser asks for /favicon.ico
+#   says-nothing     with scripts off it says nothing of what it needs
+#   hides-command    opened as a file, it does not give the serving command
+#   marks-300        its plot marks the sum of 300 too
 # Fails where a fault could not be put in, so that no copy stays good.
 set -eu
 export LC_ALL=C # text is read byte for byte, whatever the user's locale
 page=$1 dest=$2 other=$3 endless=$4
 rm -rf "$dest"
-for fault in drops-last-line wrong-status too-wide no-programs asks-another endless; do
+for fault in drops-last-line wrong-status too-wide no-programs asks-another endless holds-the-thread \
+    loses-focus status-grows asks-an-icon says-nothing hides-command marks-300; do
     mkdir -p "$dest/$fault"
     cp "$page"/* "$dest/$fault/"
 done
@@ -29,10 +37,19 @@ alter() {
         }
         fs.writeFileSync(file, text.replace(from, to));' "$dest/$1/$2" "$3" "$4"
 }
-alter drops-last-line sums.js 'show(decoders.get(fd).decode(bytes, { stream: true }));' \
+alter drops-last-line sums-worker.js 'show(decoders.get(fd).decode(bytes, { stream: true }));' \
     'show(decoders.get(fd).decode(bytes, { stream: true }).replace(/[^\n]*\n$/, ""));'
-alter wrong-status sums.js 'return { status: 0 };' 'return { status: 1 };'
+alter wrong-status sums-worker.js 'return { status: 0 };' 'return { status: 1 };'
 alter too-wide index.html '<body>' '<body style="min-width: 40rem">'
+alter holds-the-thread index.html '<script src="sums.js">' \
+    '<script>addEventListener("click", () => { const end = performance.now() + 200; while (performance.now() < end); }, true);</script><script src="sums.js">'
+alter loses-focus sums.js 'running.focus();' ''
+alter status-grows index.html ' min-height: 1.5em;' ''
+alter asks-an-icon index.html '<link rel="icon" href="data:,">' ''
+alter says-nothing index.html '<noscript>' '<!--'
+alter says-nothing index.html '</noscript>' '-->'
+alter hides-command sums.js '    ${serve_command}' '    a web server'
+alter marks-300 sums.js 'sum > threshold' 'sum >= threshold'
 rm "$dest/no-programs"/*.wasm
 cp "$other" "$dest/asks-another/sumcensus.wasm"
 cp "$endless" "$dest/endless/sumcensus.wasm"

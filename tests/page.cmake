@@ -1,5 +1,8 @@
 # The page that runs the WebAssembly programs, in a real browser: both
-# programs' exact output and exit status, on a phone's screen as on a
+# programs' exact output and exit status, the page's thread free while they
+# run, the focus kept, the status line's room held, the plot's count the
+# census's, no request for what is not there, a word with scripts off and
+# the serving command opened as a file, on a phone's screen as on a
 # desktop's, with a screenshot of each kept in the scratch space; a program
 # asking for a WASI function the page lacks is named. Each fault the check
 # can find is shown on a copy of the page with that fault alone.
@@ -30,6 +33,13 @@ sums_rejects_table(LABELS page REQUIRES bad_pages ${chromium} CHECK ${page_check
   "page_check_rejects_a_wrong_exit_status|exit status as 1 \\(exit status 1\\), not 0|${bad}/wrong-status,${scratch}/bad-page,sumcensus,${census_shown},0"
   "page_check_rejects_a_page_too_wide_for_a_phone|on a phone's screen, 390 pixels wide, the page reaches|${bad}/too-wide,${scratch}/bad-page,sumcensus,${census_shown},0"
   "page_check_rejects_a_page_without_its_programs|the page did not load its programs|${bad}/no-programs,${scratch}/bad-page,sumcensus,${census_shown},0"
+  "page_check_rejects_a_page_that_holds_its_thread|while sumcensus ran, tasks held the page's thread for|${bad}/holds-the-thread,${scratch}/bad-page,sumcensus,${census_shown},0"
+  "page_check_rejects_a_page_that_drops_the_focus|after sumcensus ran, the keyboard's focus is on BODY|${bad}/loses-focus,${scratch}/bad-page,sumcensus,${census_shown},0"
+  "page_check_rejects_a_status_line_that_moves_the_text|the status line was 0 pixels high before sumcensus ran|${bad}/status-grows,${scratch}/bad-page,sumcensus,${census_shown},0"
+  "page_check_rejects_a_page_that_asks_for_an_icon|the page asked for /favicon.ico, which is not there|${bad}/asks-an-icon,${scratch}/bad-page,sumcensus,${census_shown},0"
+  "page_check_rejects_a_page_that_says_nothing_without_scripts|with scripts off, the page does not say what it needs|${bad}/says-nothing,${scratch}/bad-page,sumcensus,${census_shown},0"
+  "page_check_rejects_a_page_that_hides_the_serving_command|opened as a file, the page does not give the command|${bad}/hides-command,${scratch}/bad-page,sumcensus,${census_shown},0"
+  "page_check_rejects_a_plot_that_marks_another_count|the plot marks 12277656 triples, not the 12235310 that sumcensus printed|${bad}/marks-300,${scratch}/bad-page,sumcensus,${census_shown},0"
   "page_check_rejects_a_page_without_the_button|the page has no button for sumother|${SUMS_PAGE_DIR},${scratch}/bad-page,sumother,${census_shown},0")
 sums_rejects_table(LABELS page REQUIRES bad_pages ${chromium} CHECK env SUMS_PAGE_SECONDS=2 ${page_check} CASES
   "page_check_rejects_a_program_that_never_ends|the page did not show how sumcensus ended within 2 s|${bad}/endless,${scratch}/bad-page,sumcensus,${census_shown},0")

@@ -3,14 +3,21 @@
 // pressed, and what the page then shows read back and compared.
 //   node page_check.mjs PAGE_DIR SCREENSHOTS PROGRAM SHOWN STATUS [PROGRAM SHOWN STATUS]...
 // SHOWN is the terminal's text after the program ran, STATUS its exit
-// status as the page shows it ("none" where it did not run). On a phone-
-// sized screen nothing may reach past the screen's width; a screenshot of
-// each size goes to SCREENSHOTS-phone.png and SCREENSHOTS-desktop.png.
+// status as the page shows it ("none" where it did not run). While a
+// program runs, no task holds the page's thread for 50 ms or more; after,
+// its button has the keyboard's focus back, and the status line took no
+// room it did not hold from the start. The plot's marked triples are the
+// count sumcensus printed. The page asks for nothing that is not there (an
+// icon, say), says with scripts off what it needs, and opened from the
+// file system gives the command that serves it. On a phone-sized screen
+// nothing may reach past the screen's width; a screenshot of each size
+// goes to SCREENSHOTS-phone.png and SCREENSHOTS-desktop.png.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { extname, join, normalize, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
 const [page_dir, screenshots, ...cases] = process.argv.slice(2);
 const browser = process.env.SUMS_CHROMIUM || 'chromium';
@@ -23,6 +30,9 @@ function fail(message) {
     process.exitCode = 1;
 }
 
+// What the page asked for that is not there.
+const not_found = new Set();
+
 // Serves the page's directory, and nothing outside it.
 function serve(dir) {
     const server = createServer((request, response) => {
@@ -33,6 +43,7 @@ function serve(dir) {
             response.writeHead(200, { 'content-type': types[extname(file)] || 'application/octet-stream' });
             response.end(body);
         } catch {
+            not_found.add(path);
             response.writeHead(404);
             response.end();
         }
@@ -70,10 +81,32 @@ function devtools(chromium) {
     });
 }
 
+// With scripts off, the page says what it needs, and promises nothing that
+// only its scripts would keep.
+function check_without_scripts(dir) {
+    const html = readFileSync(join(dir, 'index.html'), 'utf8').replace(/<script[\s\S]*?<\/script>/g, '');
+    const noscript = /<noscript>([\s\S]*?)<\/noscript>/.exec(html);
+    if (!noscript || noscript[1].replace(/<[^>]*>/g, '').trim() === '') {
+        fail('with scripts off, the page does not say what it needs: it has no <noscript> text');
+    }
+    const shown = html.replace(/<noscript>[\s\S]*?<\/noscript>/g, '');
+    if (/Loading/.test(shown)) {
+        fail('with scripts off, the page says it is loading, which it never ends');
+    }
+}
+
+// Tasks of 50 ms or more on the page's thread, as the page's own observer
+// records them from its start.
+const long_task_observer = `window.sums_long_tasks = [];
+    new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) window.sums_long_tasks.push(Math.round(entry.duration));
+    }).observe({ type: 'longtask', buffered: true });`;
+
 // A timer that keeps nothing waiting once the check is done.
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms).unref());
 
 async function check() {
+    check_without_scripts(page_dir);
     const server = await serve(page_dir);
     const profile = mkdtempSync(join(tmpdir(), 'sums-chromium-'));
     // Chromium refuses to start as root with its sandbox on.
@@ -118,11 +151,15 @@ async function check() {
             return false;
         };
         await call('Page.enable');
+        await call('Page.addScriptToEvaluateOnNewDocument', { source: long_task_observer });
         await call('Page.navigate', { url: `http://127.0.0.1:${port}/` });
         if (!await until("document.body && document.body.dataset.ready === 'yes'", 'load its programs', 30)) {
             console.log(`it shows: ${await evaluate("document.getElementById('terminal')?.textContent")}`);
             return;
         }
+        const status_height = "document.getElementById('status').getBoundingClientRect().height";
+        const height_before = await evaluate(status_height);
+        let census_count = null;
         for (let i = 0; i < cases.length; i += 3) {
             const [program, shown, status] = cases.slice(i, i + 3);
             const button = `document.querySelector('button[data-program="${program}"]')`;
@@ -130,10 +167,27 @@ async function check() {
                 fail(`the page has no button for ${program}`);
                 continue;
             }
-            await evaluate(`${button}.click()`);
+            await evaluate('window.sums_long_tasks = []');
+            await evaluate(`${button}.focus(); ${button}.click()`);
             if (!await until("document.getElementById('status').dataset.exitStatus !== undefined",
                 `show how ${program} ended`, run_seconds)) {
                 return;
+            }
+            // The observer hears of a task once it has ended.
+            await sleep(200);
+            const long_tasks = await evaluate('window.sums_long_tasks');
+            if (long_tasks.length > 0) {
+                fail(`while ${program} ran, tasks held the page's thread for ${long_tasks.join(', ')} ms ` +
+                    '(a task of 50 ms or more)');
+            }
+            if (!await evaluate(`document.activeElement === ${button}`)) {
+                fail(`after ${program} ran, the keyboard's focus is on ` +
+                    `${await evaluate('document.activeElement.tagName')}, not on its button`);
+            }
+            const height_after = await evaluate(status_height);
+            if (height_after !== height_before) {
+                fail(`the status line was ${height_before} pixels high before ${program} ran and ` +
+                    `${height_after} after: the text below it moved`);
             }
             const terminal = await evaluate("document.getElementById('terminal').textContent");
             const exit_status = await evaluate("document.getElementById('status').dataset.exitStatus");
@@ -147,6 +201,22 @@ async function check() {
             if (terminal === shown && exit_status === status) {
                 console.log(`${program}: the page showed its exact output and "${status_text}"`);
             }
+            const counted = /^Valid sums: ([0-9]+)$/m.exec(terminal);
+            if (program === 'sumcensus' && counted) {
+                census_count = counted[1];
+            }
+        }
+        // The plot's marked part, against what the census printed here.
+        if (census_count !== null) {
+            const marked = await evaluate("document.getElementById('plot')?.dataset.markedTotal");
+            if (marked !== census_count) {
+                fail(`the plot marks ${marked} triples, not the ${census_count} that sumcensus printed`);
+            } else {
+                console.log(`the plot marks ${marked} triples, as many as sumcensus counted`);
+            }
+        }
+        for (const path of not_found) {
+            fail(`the page asked for ${path}, which is not there`);
         }
         // A phone's screen, then a desktop's: nothing wider than the screen.
         const sizes = [['phone', 390, 844, true], ['desktop', 1280, 900, false]];
@@ -162,6 +232,15 @@ async function check() {
             const { data } = await call('Page.captureScreenshot', { format: 'png', captureBeyondViewport: true });
             writeFileSync(`${screenshots}-${name}.png`, Buffer.from(data, 'base64'));
             console.log(`screenshot: ${screenshots}-${name}.png`);
+        }
+        // Opened from the file system, where a browser loads no programs.
+        await call('Page.navigate', { url: pathToFileURL(join(resolve(page_dir), 'index.html')).href });
+        const unloaded = "document.getElementById('terminal')?.textContent.includes('did not load')";
+        if (await until(unloaded, 'say, opened as a file, that it did not load its programs', 30)) {
+            const said = await evaluate("document.getElementById('terminal').textContent");
+            if (!said.includes('python3 -m http.server')) {
+                fail(`opened as a file, the page does not give the command that serves it:\n${said}`);
+            }
         }
     } finally {
         const exited = new Promise((resolve) => chromium.on('exit', resolve));

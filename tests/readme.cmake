@@ -44,7 +44,7 @@ set(builds "cmake -S . -B build && cmake --build build && echo shown")
 function(fake_checkout NAME BLOCK1 BLOCK2 TEST_COMMAND)
   # The uninstall removes what the install made, directories too, unless
   # the checkout is one with an uninstall of its own.
-  set(UNINSTALL "sudo xargs rm -f < build/install_manifest.txt && sudo rmdir --ignore-fail-on-non-empty /usr/local/share/${NAME} /usr/local/share /usr/local")
+  set(UNINSTALL "sudo xargs -d '\\n' rm -f < build/install_manifest.txt && sudo rmdir --ignore-fail-on-non-empty /usr/local/share/${NAME} /usr/local/share /usr/local")
   if(ARGC GREATER 4)
     set(UNINSTALL "${ARGV4}")
   endif()
@@ -61,11 +61,11 @@ fake_checkout(reinstalls "${builds}" "cmake --install build --prefix \"$PWD/else
 fake_checkout(installs-nothing "${builds}" "echo two" true)
 # One whose uninstall leaves the directories its install made, and one
 # that removes directories that were there before.
-fake_checkout(leaves-directories "${builds}" "echo two" true "sudo xargs rm -f < build/install_manifest.txt")
-fake_checkout(removes-directories "${builds}" "echo two" true "sudo xargs rm -f < build/install_manifest.txt && sudo rm -rf /usr/local")
+fake_checkout(leaves-directories "${builds}" "echo two" true "sudo xargs -d '\\n' rm -f < build/install_manifest.txt")
+fake_checkout(removes-directories "${builds}" "echo two" true "sudo xargs -d '\\n' rm -f < build/install_manifest.txt && sudo rm -rf /usr/local")
 # One that removes a directory its install made, and all that is in it.
 fake_checkout(removes-trees "${builds}" "echo two" true
-  "sudo xargs rm -f < build/install_manifest.txt && sudo rm -rf /usr/local/share/removes-trees && sudo rmdir --ignore-fail-on-non-empty /usr/local/share /usr/local")
+  "sudo xargs -d '\\n' rm -f < build/install_manifest.txt && sudo rm -rf /usr/local/share/removes-trees && sudo rmdir --ignore-fail-on-non-empty /usr/local/share /usr/local")
 fake_checkout(no-install-block "${builds}" "echo two" true)
 # One whose project installs nothing, one whose README has no install
 # block, and one with no blocks at all.
