@@ -12,7 +12,8 @@
 #       prefix ends as it began
 #   install_text_check.sh windows DIR INSTALL SAMPLER_REPORT CENSUS_REPORT EMULATOR...
 #       every command, one after another in one Command Prompt (cmd, run by
-#       EMULATOR), from the folder holding DIR: they succeed, and print both
+#       EMULATOR), from the folder holding DIR: each names its program with
+#       backslashes, as Windows needs, and they succeed and print both
 #       programs' reports
 set -uo pipefail
 export LC_ALL=C # text is read byte for byte, whatever the user's locale
@@ -74,10 +75,18 @@ check_unix() {
 }
 
 check_windows() {
-    local dir=$1 install=$2 expected="$3"$'\n'"$4" joined out
+    local dir=$1 install=$2 expected="$3"$'\n'"$4" joined out command
     shift 4
     mapfile -t commands < <(tr -d '\r' <"$install" | sed -n 's/^    \([^ ].*\)$/\1/p')
     [ ${#commands[@]} -gt 0 ] || { echo "$install gives no command"; return 1; }
+    # wine's cmd runs bin/x.exe, but Windows' reads bin as the command and
+    # /x.exe as a switch to it.
+    for command in "${commands[@]}"; do
+        if [[ ${command%% *} == */* ]]; then
+            echo "INSTALL's \`$command\` names its program with /, which a Command Prompt on Windows takes for a switch"
+            return 1
+        fi
+    done
     joined=$(printf ' && %s' "${commands[@]}")
     joined=${joined# && }
     out=$(cd "$(dirname "$dir")" && "$@" cmd /c "$joined" 2>&1) ||

@@ -81,6 +81,14 @@ set(notices_check bash ${here}/notices_check.sh ${SUMS_PACKAGE_FILE} ${SUMS_ARCH
 set(link_options ${CMAKE_CXX_COMPILER} ${SUMS_PROGRAMS_LINK_OPTIONS})
 sums_test(NAME package_carries_its_c_library_notice LABELS package slow REQUIRES package TOOL dpkg-query dpkg
   COMMAND ${notices_check} ${c_library_archive_${c_library}} ${link_options})
+# WebAssembly's programs link the C++ runtime and the compiler's builtins
+# too, each from a package of its own.
+set(runtime_archives_wasi-libc libc++.a libc++abi.a libclang_rt.builtins-wasm32.a)
+foreach(library IN LISTS runtime_archives_${c_library})
+  string(MAKE_C_IDENTIFIER ${library} name)
+  sums_test(NAME package_carries_the_notice_of_${name} LABELS package slow REQUIRES package TOOL dpkg-query dpkg
+    COMMAND ${notices_check} ${library} ${link_options})
+endforeach()
 sums_test(NAME package_check_rejects_an_archive_without_a_library_notice LABELS package slow REQUIRES package
   TOOL dpkg-query dpkg REJECTS "carries no .*/notices/.*, though its programs link"
   COMMAND ${notices_check} libstdc++.a ${CMAKE_CXX_COMPILER})
@@ -93,6 +101,13 @@ if(WIN32)
 endif()
 sums_test(NAME package_unpacked LABELS package slow REQUIRES package SETUP unpacked_package
   COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1\" && exec ${unpack}" ${SUMS_PACKAGE_FILE} ${unpacked})
+# Its README's links all lead inside it; the project's own would not.
+set(links_check bash ${here}/links_check.sh ${unpacked}/${SUMS_ARCHIVE_TOP})
+sums_test(NAME package_readme_links_lead_inside LABELS package slow REQUIRES unpacked_package
+  COMMAND ${links_check} ${unpacked}/${SUMS_ARCHIVE_TOP}/README.md)
+sums_test(NAME links_check_rejects_a_readme_of_the_source LABELS package slow REQUIRES unpacked_package
+  REJECTS "links to PACKAGING.md, which .* does not hold"
+  COMMAND ${links_check} ${PROJECT_SOURCE_DIR}/README.md)
 set(reports "${SUMS_REPORT_sumsample_${c_library}}" "${SUMS_REPORT_sumcensus}")
 list(TRANSFORM reports REPLACE "\n$" "")
 
@@ -109,6 +124,22 @@ if(WIN32)
   sums_test(NAME install_text_check_rejects_commands_run_from_elsewhere LABELS package slow REQUIRES unpacked_package
     REJECTS "INSTALL's commands failed in a Command Prompt"
     COMMAND ${install_text_check} ${checks}/install-texts/without-cd ${reports} ${CMAKE_CROSSCOMPILING_EMULATOR})
+  # Its manuals speak of Windows, shown failing on manuals of Unix.
+  set(windows_manuals_check bash ${here}/windows_manuals_check.sh)
+  list(GET reports 0 sampler_report)
+  sums_test(NAME package_manuals_speak_of_windows LABELS package slow REQUIRES unpacked_package
+    COMMAND ${windows_manuals_check} ${unpacked}/${SUMS_ARCHIVE_TOP}/doc ${sampler_report})
+  sums_test(NAME windows_manuals_check_rejects_manuals_of_unix LABELS package slow
+    REJECTS "sumsample.txt does not show this platform's figures"
+    COMMAND ${windows_manuals_check} ${fixtures}/windows-manuals/unix ${sampler_report})
+  sums_test(NAME windows_manuals_check_rejects_a_unix_shell LABELS package slow
+    REJECTS "paste <\\(sumsample\\)"
+    COMMAND ${windows_manuals_check} ${fixtures}/windows-manuals/unix "${SUMS_REPORT_sumsample_glibc}")
+  string(REPLACE "    bin\\" "    bin/" with_slashes "${text}")
+  file(WRITE ${checks}/install-texts/with-slashes "${with_slashes}")
+  sums_test(NAME install_text_check_rejects_programs_named_with_slashes LABELS package slow REQUIRES unpacked_package
+    REJECTS "INSTALL's `bin/sumsample.exe` names its program with /"
+    COMMAND ${install_text_check} ${checks}/install-texts/with-slashes ${reports} ${CMAKE_CROSSCOMPILING_EMULATOR})
 endif()
 
 # A Linux archive's INSTALL, run as written, with the prefix moved; and

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The manuals a Windows archive carries as text, in DOC, speak of Windows:
+# the sampler's figures are those of REPORT (msvcrt's), and none names a
+# Unix shell's syntax, a Unix path or a Unix signal.
+#   windows_manuals_check.sh DOC REPORT
+set -euo pipefail
+export LC_ALL=C # text is read byte for byte, whatever the user's locale
+doc=$1 report=$2
+failed=0
+figures=$(sed -n 's/^Valid sums: //p' <<<"$report")
+tr -d '\r' <"$doc/sumsample.txt" | grep -q -F "Valid sums: $figures" ||
+    { echo "$doc/sumsample.txt does not show this platform's figures, $figures valid sums"; failed=1; }
+for manual in "$doc"/*.txt; do
+    unix=$(tr -d '\r' <"$manual" | grep -n -E '<\(|/usr/|SIGPIPE|^ *\$ ' || true)
+    if [ -n "$unix" ]; then
+        echo "$manual speaks of Unix:"
+        sed 's/^/    /' <<<"$unix"
+        failed=1
+    fi
+done
+[ "$failed" -eq 0 ] && echo "the manuals in $doc speak of Windows, with its figures"
+exit "$failed"
