@@ -16,5 +16,10 @@ stage=$(mktemp -d)
 scratch=$(mktemp -d)
 trap 'rm -rf "$stage" "$scratch"' EXIT
 sh "$(dirname "$0")/stage_release.sh" "$build" "$stage" "$strip" "$@"
+# RPM distributions keep a package's licences apart from its documentation,
+# in /usr/share/licenses/NAME.
+name=$(sed -n 's/^set(CPACK_PACKAGE_NAME "\(.*\)")$/\1/p' "$config")
+mkdir -p "$stage/share/licenses/$name"
+mv "$stage/share/doc/$name/LICENSE" "$stage/share/doc/$name/copyright" "$stage/share/licenses/$name/"
 LC_ALL=C TZ=UTC "$cpack" -G RPM --config "$config" -B "$scratch" -D "CPACK_INSTALLED_DIRECTORIES=$stage;usr"
 mv "$scratch"/*.rpm "$build/"

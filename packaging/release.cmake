@@ -217,9 +217,10 @@ if(SUMS_RPMBUILD AND NOT SUMS_RPM_LACKING)
   set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
   set(CPACK_PACKAGE_RELOCATABLE OFF)
   set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
-  set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
+  set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1 /usr/share/licenses)
   # Licences, which an install without documentation keeps.
-  set(CPACK_RPM_USER_FILELIST "%license /usr/share/doc/sums/LICENSE" "%license /usr/share/doc/sums/copyright")
+  set(CPACK_RPM_USER_FILELIST "%license /usr/share/licenses/${PROJECT_NAME}/LICENSE"
+    "%license /usr/share/licenses/${PROJECT_NAME}/copyright")
   # The changelog's entries, as rpm writes them.
   set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm-changelog)
   execute_process(COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/rpm_changelog.sh ${PROJECT_BINARY_DIR}/changelog

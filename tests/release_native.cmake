@@ -53,13 +53,17 @@ sums_test(NAME package_check_rejects_a_package_made LABELS package slow SERIAL R
 # the licence, works, and goes again. Against rpmlint's own configuration,
 # which expects a signature, and on a file that is no package, it fails.
 set(rpm_check bash ${here}/rpm_check.sh)
-set(rpm_root_files $<TARGET_FILE_DIR:sumsample> ${packaged_files})
+# Its licences lie apart from its documentation, as RPM distributions keep them.
+set(licences usr/share/licenses/sums/LICENSE usr/share/licenses/sums/copyright)
+set(rpm_files ${packaged_files})
+list(REMOVE_ITEM rpm_files usr/share/doc/sums/copyright)
+set(rpm_root_files $<TARGET_FILE_DIR:sumsample> ${rpm_files} ${licences})
 sums_test(NAME package_rpm_made LABELS package slow SETUP rpm_package SERIAL WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
   NEEDS rpmbuild COMMAND ${SUMS_RPM_COMMAND})
 sums_test(NAME package_rpm_lint LABELS package slow REQUIRES rpm_package NEEDS rpmbuild TOOL rpmlint rpmlint
   COMMAND ${rpm_check} lint ${SUMS_RPM_FILE} ${PROJECT_SOURCE_DIR}/packaging/rpmlint.toml)
 sums_test(NAME package_rpm_installs LABELS package slow REQUIRES rpm_package NEEDS rpmbuild TOOL rpm rpm
-  COMMAND ${rpm_check} installs ${SUMS_RPM_FILE} ${checks}/rpm-root ${rpm_root_files} usr/share/doc/sums/LICENSE)
+  COMMAND ${rpm_check} installs ${SUMS_RPM_FILE} ${checks}/rpm-root ${rpm_root_files})
 sums_test(NAME package_rpm_check_rejects_lint_findings LABELS package slow REQUIRES rpm_package NEEDS rpmbuild
   TOOL rpmlint rpmlint REJECTS "E: no-signature" COMMAND ${rpm_check} lint ${SUMS_RPM_FILE} /dev/null)
 # A warning alone fails it too, whatever rpmlint's status.
@@ -74,7 +78,6 @@ sums_test(NAME package_rpm_changelog LABELS package slow REQUIRES rpm_package NE
 sums_test(NAME package_rpm_check_rejects_another_changelog LABELS package slow REQUIRES rpm_package NEEDS rpmbuild
   TOOL rpm rpm REJECTS "the changelog of .* is not .*other-changelog's"
   COMMAND ${rpm_check} changelog ${SUMS_RPM_FILE} ${fixtures}/other-changelog)
-set(licences usr/share/doc/sums/LICENSE usr/share/doc/sums/copyright)
 sums_test(NAME package_rpm_licences LABELS package slow REQUIRES rpm_package NEEDS rpmbuild TOOL rpm rpm
   COMMAND ${rpm_check} licences ${SUMS_RPM_FILE} ${checks}/rpm-licences ${licences})
 sums_test(NAME package_rpm_check_rejects_a_licence_not_marked LABELS package slow REQUIRES rpm_package NEEDS rpmbuild
