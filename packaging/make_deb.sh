@@ -27,6 +27,15 @@ LC_ALL=C TZ=UTC "$cpack" --config "$config" -D "CPACK_INSTALLED_DIRECTORIES=$sta
 # the file system decides (4 KiB on ext4, some bytes on tmpfs): the package
 # takes dpkg's own rule instead, each file rounded up to a KiB and one KiB
 # a directory, rewritten in its control archive, member for member.
+# One member of the package's ar archive, dated SOURCE_DATE_EPOCH and owned
+# by root, as dpkg-deb writes them: GNU ar's deterministic mode would date
+# it 1970.
+ar_member() {
+    size=$(wc -c <"$1")
+    printf '%-16s%-12s%-6s%-6s%-8s%-10s`\n' "$1" "$SOURCE_DATE_EPOCH" 0 0 100644 "$size"
+    cat "$1"
+    [ $((size % 2)) -eq 0 ] || printf '\n'
+}
 deb="$build/$(sed -n 's/^set(CPACK_DEBIAN_FILE_NAME "\(.*\)")$/\1/p' "$config")"
 members=$(mktemp -d)
 trap 'rm -rf "$stage" "$members"' EXIT
@@ -44,5 +53,10 @@ trap 'rm -rf "$stage" "$members"' EXIT
     (cd control && LC_ALL=C tar --create --file=- --format=gnu --owner=root:0 --group=root:0 \
         --mtime="@$SOURCE_DATE_EPOCH" --no-recursion $order) | gzip -9 -n >control.tar.gz
     rm -f "$deb"
-    ar rcD "$deb" debian-binary control.tar.gz data.tar.gz
+    {
+        printf '!<arch>\n'
+        for member in debian-binary control.tar.gz data.tar.gz; do
+            ar_member "$member"
+        done
+    } >"$deb"
 )

@@ -11,8 +11,9 @@
 #       sumsample, which is slow under an emulator.
 #   make_bad_inputs.sh deb DEB OUTPUT KIND [PROGRAM]
 #       the package DEB with one fault, KIND: priority-extra,
-#       sentence-synopsis, depends-more, installed-size-off, or unfortified
-#       (its sumsample replaced by PROGRAM)
+#       sentence-synopsis, depends-more, installed-size-off, unfortified
+#       (its sumsample replaced by PROGRAM), or undated-members (its ar
+#       members dated 1970, as GNU ar's deterministic mode dates them)
 #   make_bad_inputs.sh source-archive ARCHIVE OUTPUT PATH TEXT
 #       the source archive ARCHIVE with TEXT in the file PATH (from the
 #       archive's root), new or replaced
@@ -51,6 +52,11 @@ deb() {
     local deb=$1 output=$2 kind=$3 program=${4:-} tree
     tree=$(mktemp -d)
     trap 'rm -rf "$tree"' RETURN
+    if [ "$kind" = undated-members ]; then
+        (cd "$tree" && ar x "$deb") && rm -f "$output"
+        (cd "$tree" && ar rcD "$output" debian-binary control.tar.gz data.tar.gz)
+        return
+    fi
     dpkg-deb -R "$deb" "$tree/root"
     local control=$tree/root/DEBIAN/control
     case $kind in

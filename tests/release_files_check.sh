@@ -49,7 +49,13 @@ make_release_files() {
 member_times() {
     local -x LC_ALL=C
     case $1 in
-    *.deb) dpkg-deb --fsys-tarfile "$1" | tar -tv --full-time --utc -f - | awk '{ print $4 " " $5 }' ;;
+    # The package's ar members, and each file's.
+    *.deb)
+        TZ=UTC ar tv "$1" | awk '{ print $4, $5, $7, $6 }' | while read -r month day year time; do
+            date -u -d "$month $day $year $time" '+%F %T'
+        done
+        dpkg-deb --fsys-tarfile "$1" | tar -tv --full-time --utc -f - | awk '{ print $4 " " $5 }'
+        ;;
     *.tar.gz) tar -tvzf "$1" --full-time --utc | awk '{ print $4 " " $5 }' ;;
     # The package's build time, and each file's.
     *.rpm) rpm -qp --queryformat '%{BUILDTIME}\n[%{FILEMTIMES}\n]' "$1" 2>/dev/null |

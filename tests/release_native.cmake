@@ -26,7 +26,7 @@ sums_test(NAME package_check_rejects_a_file_of_another_kind LABELS package slow 
 # The real package with one fault each: lintian's warning and informational
 # tags, a dependency too many, a program that is not fortified.
 sums_test(NAME package_altered_made LABELS package slow SETUP altered_packages REQUIRES package
-  COMMAND bash -c "for kind in priority-extra sentence-synopsis depends-more installed-size-off
+  COMMAND bash -c "for kind in priority-extra sentence-synopsis depends-more installed-size-off undated-members
     do bash \"$0\" deb \"$1\" \"$2/$kind.deb\" $kind || exit
     done
     exec bash \"$0\" deb \"$1\" \"$2/unfortified.deb\" unfortified \"$3\""
@@ -41,6 +41,10 @@ sums_rejects_table(${altered} NEEDS unfortified_tag CASES
 sums_test(NAME package_check_rejects_another_installed_size LABELS package slow REQUIRES altered_packages
   TOOL dpkg-deb dpkg REJECTS "Installed-Size is 68, and dpkg's rule gives [0-9]+ for its files"
   COMMAND bash ${here}/package_check.sh installed-size ${checks}/installed-size-off.deb)
+# Its ar members are dated the release too.
+sums_test(NAME release_check_rejects_undated_package_members LABELS package slow REQUIRES altered_packages
+  TOOL dpkg-deb dpkg REJECTS "are not all"
+  COMMAND bash ${here}/release_files_check.sh mtimes ${SUMS_RELEASE_EPOCH} ${checks}/undated-members.deb)
 sums_test(NAME package_check_rejects_a_library_too_many LABELS package slow REQUIRES altered_packages
   REJECTS "should depend on libc6" COMMAND bash ${here}/package_check.sh depends ${checks}/depends-more.deb)
 # The cross build's check of the package target's refusal, in a build that makes one.
