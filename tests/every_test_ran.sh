@@ -26,7 +26,7 @@ record() {
 # a skip says why on a line of its own, which a pass never prints
 # (GoogleTest's begins "[  SKIPPED ]").
 passed_in() {
-    cat "$1"/ci-ran/*.log 2>/dev/null | awk '
+    (cat "$1"/ci-ran/*.log 2>/dev/null || true) | awk '
         /^[0-9]+\/[0-9]+ Testing: / { test = $3; skipped = 0 }
         /^skipped: / || /^\[  SKIPPED \]/ { skipped = 1 }
         /^Test Passed\.$/ && !skipped { print test }'
@@ -41,7 +41,7 @@ check() {
             continue
         fi
         all=$(ctest --test-dir "$build" -N | sed -n 's/^ *Test *#[0-9]*: //p' | LC_ALL=C sort -u)
-        ran=$(cat "$build"/ci-ran/*.log 2>/dev/null | sed -n 's/^[0-9]*\/[0-9]* Testing: //p' | LC_ALL=C sort -u)
+        ran=$( (cat "$build"/ci-ran/*.log 2>/dev/null || true) | sed -n 's/^[0-9]*\/[0-9]* Testing: //p' | LC_ALL=C sort -u)
         missing=$(LC_ALL=C comm -23 <(echo "$all") <(echo "$ran"))
         if [ -n "$missing" ]; then
             echo "$build: no CI step ran $(wc -l <<<"$missing") of its tests:" >&2

@@ -117,11 +117,17 @@ if(lookup_without_parents STREQUAL lookup)
   message(FATAL_ERROR "the presets reader no longer follows a parent as this check's copy expects")
 endif()
 file(WRITE ${checks}/presets-packages/presets.cmake "${lookup_without_parents}")
+string(REPLACE "list(APPEND packages \${more})" "set(packages \${more})" lookup_of_the_last "${lookup}")
+if(lookup_of_the_last STREQUAL lookup)
+  message(FATAL_ERROR "the presets reader no longer gathers packages as this check's copy expects")
+endif()
+file(WRITE ${checks}/presets-packages/last-only/presets.cmake "${lookup_of_the_last}")
 file(WRITE ${checks}/presets-packages/without-googletest/CMakePresets.json "{\"version\": 6, \"configurePresets\": [
   {\"name\": \"cross-without-googletest\", \"binaryDir\": \"\${sourceDir}/build\",
    \"toolchainFile\": \"${fixtures}/toolchains/cross-without-googletest.cmake\"}]}\n")
 sums_rejects_table(LABELS lint slow CHECK ${CMAKE_COMMAND} AFTER -P ${here}/presets_packages_check.cmake CASES
   "lint_presets_rejects_a_lookup_that_follows_no_parent|^preset gcc-dpkg-buildflags: CMake takes the toolchain file .*/cmake/dpkg-buildflags.cmake|-DPRESETS_READER=${checks}/presets-packages/presets.cmake"
+  "lint_presets_rejects_a_reader_that_answers_the_last_presets_packages|asked of all the presets at once, the reader leaves out its|-DPRESETS_READER=${checks}/presets-packages/last-only/presets.cmake"
   "lint_presets_rejects_a_cross_toolchain_without_googletest|^preset cross-without-googletest: .* names no googletest|-DPRESETS_FILE=${checks}/presets-packages/without-googletest/CMakePresets.json")
 
 # The guides describe the tree as it is: every label of this build in

@@ -33,7 +33,8 @@ sums_test(NAME every_test_fixture_made LABELS tools SETUP two_tests
 sums_rejects_table(LABELS tools CHECK bash ${here}/every_test_ran.sh CASES
   "every_test_check_rejects_a_build_not_made|no such build|check,${scratch}/no-such-build"
   "every_test_record_rejects_a_build_that_ran_nothing|ctest has run nothing here|record,${scratch}/no-such-build")
-sums_test(NAME every_test_check_rejects_a_test_not_run LABELS tools REQUIRES two_tests REJECTS "test_that_did_not"
+sums_test(NAME every_test_check_rejects_a_test_not_run LABELS tools REQUIRES two_tests
+  REJECTS "no CI step ran 1 of its tests"
   COMMAND bash ${here}/every_test_ran.sh check ${scratch}/two-tests-build)
 # A test that ran, but skipped in every build that has it.
 sums_test(NAME every_test_check_rejects_a_test_skipped_everywhere LABELS tools
@@ -99,6 +100,10 @@ sums_test(NAME ci_copy_made LABELS tools SETUP ci_copy
 set(ci_run env SUMS_CI_STEPS=${ci_copy}/steps.txt bash ${ci_copy}/.ci/run)
 sums_test(NAME ci_run_passes_steps_that_pass LABELS tools REQUIRES ci_copy TOOL make make
   COMMAND ${ci_run} passes workflow-passes pool-passes)
+# A step that runs the tests no earlier run has run, alone in a fresh
+# clone, where there is no record of any, runs them all.
+sums_test(NAME ci_run_runs_the_unrun_tests_of_a_fresh_build LABELS tools REQUIRES ci_copy TOOL make make
+  COMMAND ${ci_run} unrun-fresh)
 sums_rejects_table(LABELS tools REQUIRES ci_copy TOOL make make CHECK ${ci_run} CASES
   "ci_run_rejects_a_failing_step|=== fails: failed \\(status 1\\)|passes,fails,after"
   "ci_run_rejects_a_failing_workflow|=== workflow-fails: failed|workflow-fails"
@@ -106,6 +111,18 @@ sums_rejects_table(LABELS tools REQUIRES ci_copy TOOL make make CHECK ${ci_run} 
   "ci_run_rejects_a_test_skipped_for_want_of_a_tool|needs_a_tool: sums-no-such-tool is not installed|lacks-a-tool"
   "ci_run_rejects_a_step_whose_package_is_missing|missing: sums-no-such-package, which|needs-a-package"
   "ci_run_installs_what_a_steps_tests_declare|missing: sums-no-such-package, which|declares-a-tool")
+
+# CI's installer counts a package of another architecture as installed
+# only where it is installed for that architecture; shown failing on
+# installers that count everything installed, everything missing, or fail
+# on another architecture's package without naming it.
+set(installer_check bash ${here}/install_packages_check.sh)
+sums_test(NAME ci_installer_tells_architectures_apart LABELS tools
+  COMMAND ${installer_check} ${PROJECT_SOURCE_DIR}/.ci/install-packages ${fixtures}/fake-dpkg)
+sums_rejects_table(LABELS tools CHECK ${installer_check} AFTER ${fixtures}/fake-dpkg CASES
+  "installer_check_rejects_one_blind_to_architectures|counts musl-dev:arm64 as installed|${fixtures}/installers/counts-all-installed"
+  "installer_check_rejects_one_that_misses_what_is_there|it counts musl-dev as missing|${fixtures}/installers/counts-all-missing"
+  "installer_check_rejects_one_that_names_no_package|fails on musl-dev:arm64, but says otherwise|${fixtures}/installers/says-otherwise")
 
 # The options script builds every combination of the build's options: its
 # list is checked against the options the build declares, and the check
