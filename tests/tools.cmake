@@ -100,6 +100,9 @@ sums_test(NAME ci_copy_made LABELS tools SETUP ci_copy
 set(ci_run env SUMS_CI_STEPS=${ci_copy}/steps.txt bash ${ci_copy}/.ci/run)
 sums_test(NAME ci_run_passes_steps_that_pass LABELS tools REQUIRES ci_copy TOOL make make
   COMMAND ${ci_run} passes workflow-passes pool-passes)
+# Its help, asked from another directory, as a developer may.
+sums_test(NAME ci_run_helps_from_another_directory LABELS tools WORKING_DIRECTORY ${scratch}
+  COMMAND bash ${PROJECT_SOURCE_DIR}/.ci/run --help)
 # A step that runs the tests no earlier run has run, alone in a fresh
 # clone, where there is no record of any, runs them all.
 sums_test(NAME ci_run_runs_the_unrun_tests_of_a_fresh_build LABELS tools REQUIRES ci_copy TOOL make make
