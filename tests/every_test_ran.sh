@@ -12,6 +12,7 @@
 #                                       want of a tool, and its package
 set -euo pipefail
 export LC_ALL=C # text is read byte for byte, whatever the user's locale
+here=$(cd "$(dirname "$0")" && pwd)
 mode=$1
 shift
 
@@ -33,14 +34,18 @@ passed_in() {
 }
 
 check() {
-    local build all ran missing never failed=0 passed="" every=""
+    local build all ran missing never failed=0 passed="" every="" record
+    record=$(mktemp)
+    # shellcheck disable=SC2064 # the file is this call's
+    trap "rm -f '$record'" RETURN
     for build in "$@"; do
         if [ ! -f "$build/CTestTestfile.cmake" ]; then
             echo "$build: no such build, so no step ran its tests" >&2
             failed=1
             continue
         fi
-        all=$(ctest --test-dir "$build" -N | sed -n 's/^ *Test *#[0-9]*: //p' | LC_ALL=C sort -u)
+        ctest --test-dir "$build" --show-only=json-v1 >"$record"
+        all=$(cmake -DRECORD="$record" -DPRINT=names -P "$here/../cmake/test_records.cmake" | LC_ALL=C sort -u)
         ran=$( (cat "$build"/ci-ran/*.log 2>/dev/null || true) | sed -n 's/^[0-9]*\/[0-9]* Testing: //p' | LC_ALL=C sort -u)
         missing=$(LC_ALL=C comm -23 <(echo "$all") <(echo "$ran"))
         if [ -n "$missing" ]; then

@@ -21,10 +21,10 @@ last=$(grep -o -E -- '-[DU]_FORTIFY_SOURCE(=[0-9]+)?' <<<"$command" | tail -n 1)
 [ "$last" = "-D_FORTIFY_SOURCE=$level" ] ||
     { echo "the programs' compile line ends with ${last:-no fortification}, not -D_FORTIFY_SOURCE=$level" >&2; exit 1; }
 echo "the programs are compiled with -D_FORTIFY_SOURCE=$level"
-# Read whole before matching: a match that stops reading early would end
-# ctest by SIGPIPE, and pipefail would count that as a failure.
-listing=$(ctest --test-dir "$work" -N -V -R '^binary_sumsample$')
-grep -q -- "--fortify-level=$level" <<<"$listing" ||
+ctest --test-dir "$work" --show-only=json-v1 >"$work/record.json"
+command=$(cmake -DRECORD="$work/record.json" -DPRINT=command -DTEST=binary_sumsample \
+    -P "$(dirname "$0")/../cmake/test_records.cmake")
+grep -q -x -F -- "--fortify-level=$level" <<<"$command" ||
     { echo "the binary check of that build does not promise level $level" >&2; exit 1; }
 cmake --build "$work" -j "$(nproc)" --target sumsample sumcensus fortify_probe >>"$log" 2>&1 ||
     { cat "$log"; echo "could not build in $work" >&2; exit 1; }

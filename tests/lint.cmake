@@ -14,23 +14,23 @@ endforeach()
 list(REMOVE_DUPLICATES tidy_sources)
 set(lint bash ${here}/lint.sh)
 set(findings ${fixtures}/lint)
-sums_test(NAME lint_tidy LABELS lint slow TOOL clang-tidy clang-tidy
+sums_test(NAME lint_tidy LABELS lint TOOL clang-tidy clang-tidy
   COMMAND ${lint} tidy ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${tidy_sources})
-sums_test(NAME lint_tidy_rejects_a_finding LABELS lint slow TOOL clang-tidy clang-tidy REJECTS "cppcoreguidelines-init-variables"
+sums_test(NAME lint_tidy_rejects_a_finding LABELS lint TOOL clang-tidy clang-tidy REJECTS "cppcoreguidelines-init-variables"
   COMMAND ${lint} tidy ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${findings}/tidy_finding.cpp)
-sums_test(NAME lint_cppcheck LABELS lint slow NEEDS git_checkout TOOL cppcheck cppcheck COMMAND ${lint} cppcheck ${PROJECT_SOURCE_DIR})
-sums_test(NAME lint_cppcheck_rejects_a_finding LABELS lint slow TOOL cppcheck cppcheck REJECTS "arrayIndexOutOfBounds"
+sums_test(NAME lint_cppcheck LABELS lint NEEDS git_checkout TOOL cppcheck cppcheck COMMAND ${lint} cppcheck ${PROJECT_SOURCE_DIR})
+sums_test(NAME lint_cppcheck_rejects_a_finding LABELS lint TOOL cppcheck cppcheck REJECTS "arrayIndexOutOfBounds"
   COMMAND ${lint} cppcheck ${PROJECT_SOURCE_DIR} ${findings}/cppcheck_finding.cpp)
-sums_test(NAME lint_format LABELS lint slow NEEDS git_checkout TOOL clang-format clang-format COMMAND ${lint} format ${PROJECT_SOURCE_DIR})
-sums_test(NAME lint_format_rejects_misformatting LABELS lint slow TOOL clang-format clang-format
+sums_test(NAME lint_format LABELS lint NEEDS git_checkout TOOL clang-format clang-format COMMAND ${lint} format ${PROJECT_SOURCE_DIR})
+sums_test(NAME lint_format_rejects_misformatting LABELS lint TOOL clang-format clang-format
   REJECTS "clang-format-violations" COMMAND ${lint} format ${PROJECT_SOURCE_DIR} ${findings}/misformatted.cpp)
-sums_test(NAME lint_format_rejects_a_tree_without_sources LABELS lint slow REQUIRES fake_checkouts REJECTS "no files to check"
+sums_test(NAME lint_format_rejects_a_tree_without_sources LABELS lint REQUIRES fake_checkouts REJECTS "no files to check"
   COMMAND ${lint} format ${checks}/fakes/ctest-passes)
-sums_test(NAME lint_shellcheck LABELS lint slow NEEDS git_checkout TOOL shellcheck shellcheck COMMAND ${lint} shellcheck ${PROJECT_SOURCE_DIR})
-sums_test(NAME lint_shellcheck_rejects_a_finding LABELS lint slow TOOL shellcheck shellcheck REJECTS "SC2086"
+sums_test(NAME lint_shellcheck LABELS lint NEEDS git_checkout TOOL shellcheck shellcheck COMMAND ${lint} shellcheck ${PROJECT_SOURCE_DIR})
+sums_test(NAME lint_shellcheck_rejects_a_finding LABELS lint TOOL shellcheck shellcheck REJECTS "SC2086"
   COMMAND ${lint} shellcheck ${PROJECT_SOURCE_DIR} ${findings}/unquoted.sh)
 # Over a whole checkout, a script is a script without .sh too.
-sums_test(NAME lint_shellcheck_rejects_a_finding_in_a_script_without_sh LABELS lint slow TOOL shellcheck shellcheck
+sums_test(NAME lint_shellcheck_rejects_a_finding_in_a_script_without_sh LABELS lint TOOL shellcheck shellcheck
   REJECTS "^In run line 3:"
   COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1\" && cp -R \"$2\"/. \"$1\" && bash \"$0\" \"$1\" >/dev/null && exec bash \"$3\" shellcheck \"$1\""
   ${here}/make_checkout.sh ${checks}/lint/scripts ${findings}/scripts ${here}/lint.sh)
@@ -40,7 +40,7 @@ sums_test(NAME lint_shellcheck_rejects_a_finding_in_a_script_without_sh LABELS l
 # its CI group: copies of the presets lacking one, with a foreign step, or
 # with a workflow in no group, must fail it.
 set(presets_check ${CMAKE_COMMAND} -P ${here}/presets_check.cmake)
-sums_test(NAME lint_presets LABELS lint slow
+sums_test(NAME lint_presets LABELS lint
   COMMAND ${CMAKE_COMMAND} -DPRESETS_FILE=${PROJECT_SOURCE_DIR}/CMakePresets.json -P ${here}/presets_check.cmake)
 file(READ ${PROJECT_SOURCE_DIR}/CMakePresets.json presets)
 # Appends `entry` to the array `kind` of `json_var`.
@@ -73,7 +73,7 @@ append_preset(copy testPresets [=[{"name": "orphan", "configurePreset": "orphan"
 append_preset(copy workflowPresets [=[{"name": "orphan", "steps": [{"type": "configure", "name": "orphan"},
   {"type": "build", "name": "orphan"}, {"type": "test", "name": "orphan"}]}]=])
 file(WRITE ${copies}/ungrouped.json "${copy}")
-sums_rejects_table(LABELS lint slow CHECK ${CMAKE_COMMAND} AFTER -P ${here}/presets_check.cmake CASES
+sums_rejects_table(LABELS lint CHECK ${CMAKE_COMMAND} AFTER -P ${here}/presets_check.cmake CASES
   "lint_presets_rejects_a_missing_build_preset|orphan has no build preset|-DPRESETS_FILE=${copies}/without-build.json"
   "lint_presets_rejects_a_missing_test_preset|orphan has no test preset|-DPRESETS_FILE=${copies}/without-test.json"
   "lint_presets_rejects_a_missing_workflow_preset|orphan has no workflow preset|-DPRESETS_FILE=${copies}/without-workflow.json"
@@ -82,7 +82,7 @@ sums_rejects_table(LABELS lint slow CHECK ${CMAKE_COMMAND} AFTER -P ${here}/pres
 
 # Every platform of the presets is in the README's table, CONTRIBUTING.md's
 # list and a CI step's group; copies lacking one of each must fail it.
-sums_test(NAME lint_platforms LABELS lint slow COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -P ${here}/platforms_check.cmake)
+sums_test(NAME lint_platforms LABELS lint COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -P ${here}/platforms_check.cmake)
 file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
 file(READ ${PROJECT_SOURCE_DIR}/CONTRIBUTING.md contributing)
 set(copies ${checks}/platforms)
@@ -99,7 +99,7 @@ file(WRITE ${copies}/regrouped.json "${presets_regrouped}")
 string(REPLACE "\"name\": \"wasi\", \"vendor\": {\"sums\": {\"ci-group\": \"static\"}}"
   "\"name\": \"wasi\", \"vendor\": {\"sums\": {\"ci-group\": \"configs\"}}" presets_regrouped "${presets}")
 file(WRITE ${copies}/regrouped-wasi.json "${presets_regrouped}")
-sums_rejects_table(LABELS lint slow CHECK ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} AFTER -P ${here}/platforms_check.cmake CASES
+sums_rejects_table(LABELS lint CHECK ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} AFTER -P ${here}/platforms_check.cmake CASES
   "lint_platforms_rejects_a_table_without_an_architecture|table names no Debian mipsel|-DREADME=${copies}/without-mipsel/README.md"
   "lint_platforms_rejects_a_table_without_an_archive|no archive for aarch64-linux-musl|-DREADME=${copies}/without-aarch64/README.md"
   "lint_platforms_rejects_a_list_without_an_architecture|architectures lacks mipsel|-DCONTRIBUTING=${copies}/without-mipsel/CONTRIBUTING.md"
@@ -110,7 +110,7 @@ sums_rejects_table(LABELS lint slow CHECK ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SO
 # for it: a copy of the lookup that follows no inherited toolchain, and a
 # cross toolchain that names no googletest, must fail it.
 set(packages_check ${CMAKE_COMMAND} -P ${here}/presets_packages_check.cmake)
-sums_test(NAME lint_presets_name_their_packages LABELS lint slow COMMAND ${packages_check})
+sums_test(NAME lint_presets_name_their_packages LABELS lint COMMAND ${packages_check})
 file(READ ${PROJECT_SOURCE_DIR}/cmake/presets.cmake lookup)
 string(REPLACE "inherited_field(\${parent} \${field} value)" "set(value \"\")" lookup_without_parents "${lookup}")
 if(lookup_without_parents STREQUAL lookup)
@@ -125,7 +125,7 @@ file(WRITE ${checks}/presets-packages/last-only/presets.cmake "${lookup_of_the_l
 file(WRITE ${checks}/presets-packages/without-googletest/CMakePresets.json "{\"version\": 6, \"configurePresets\": [
   {\"name\": \"cross-without-googletest\", \"binaryDir\": \"\${sourceDir}/build\",
    \"toolchainFile\": \"${fixtures}/toolchains/cross-without-googletest.cmake\"}]}\n")
-sums_rejects_table(LABELS lint slow CHECK ${CMAKE_COMMAND} AFTER -P ${here}/presets_packages_check.cmake CASES
+sums_rejects_table(LABELS lint CHECK ${CMAKE_COMMAND} AFTER -P ${here}/presets_packages_check.cmake CASES
   "lint_presets_rejects_a_lookup_that_follows_no_parent|^preset gcc-dpkg-buildflags: CMake takes the toolchain file .*/cmake/dpkg-buildflags.cmake|-DPRESETS_READER=${checks}/presets-packages/presets.cmake"
   "lint_presets_rejects_a_reader_that_answers_the_last_presets_packages|asked of all the presets at once, the reader leaves out its|-DPRESETS_READER=${checks}/presets-packages/last-only/presets.cmake"
   "lint_presets_rejects_a_cross_toolchain_without_googletest|^preset cross-without-googletest: .* names no googletest|-DPRESETS_FILE=${checks}/presets-packages/without-googletest/CMakePresets.json")
@@ -134,11 +134,11 @@ sums_rejects_table(LABELS lint slow CHECK ${CMAKE_COMMAND} AFTER -P ${here}/pres
 # CONTRIBUTING.md's table, every top directory in the README's layout;
 # copies lacking one of each must fail it.
 set(docs_check bash ${here}/docs_check.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
-sums_test(NAME lint_docs_name_labels_and_directories LABELS lint slow NEEDS git_checkout COMMAND ${docs_check})
+sums_test(NAME lint_docs_name_labels_and_directories LABELS lint NEEDS git_checkout COMMAND ${docs_check})
 string(REGEX REPLACE "\n\\| `memcheck` [^\n]*" "" contributing_without_memcheck "${contributing}")
 file(WRITE ${checks}/docs/without-memcheck/CONTRIBUTING.md "${contributing_without_memcheck}")
 string(REGEX REPLACE "\n\\| `page/` [^\n]*" "" readme_without_page "${readme}")
 file(WRITE ${checks}/docs/without-page/README.md "${readme_without_page}")
-sums_rejects_table(LABELS lint slow NEEDS git_checkout CHECK ${docs_check} CASES
+sums_rejects_table(LABELS lint NEEDS git_checkout CHECK ${docs_check} CASES
   "docs_check_rejects_a_label_not_described|CONTRIBUTING.md describes no label memcheck|${PROJECT_SOURCE_DIR}/README.md,${checks}/docs/without-memcheck/CONTRIBUTING.md"
   "docs_check_rejects_a_directory_not_laid_out|the README's layout names no page/|${checks}/docs/without-page/README.md")

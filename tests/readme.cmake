@@ -4,13 +4,13 @@
 set(readme_check bash ${here}/readme_check.sh)
 file(WRITE ${checks}/reports/sumsample.txt "${SUMS_REPORT_sumsample_glibc}")
 file(WRITE ${checks}/reports/sumcensus.txt "${SUMS_REPORT_sumcensus}")
-sums_test(NAME readme_blocks LABELS readme slow SERIAL NEEDS readme_figures git_checkout
+sums_test(NAME readme_blocks LABELS readme SERIAL NEEDS readme_figures git_checkout
   COMMAND ${readme_check} blocks ${PROJECT_SOURCE_DIR} ${checks}/readme)
-sums_test(NAME readme_without_googletest LABELS readme slow SERIAL NEEDS readme_figures git_checkout
+sums_test(NAME readme_without_googletest LABELS readme SERIAL NEEDS readme_figures git_checkout
   COMMAND ${readme_check} without-googletest ${PROJECT_SOURCE_DIR} ${checks}/no-googletest
   ${checks}/reports/sumsample.txt ${checks}/reports/sumcensus.txt)
 file(WRITE ${checks}/other-output.txt "${SUMS_REPORT_sumcensus}${SUMS_REPORT_sumcensus}")
-sums_test(NAME readme_check_rejects_other_output LABELS readme slow REJECTS "shows output that its first block does not print"
+sums_test(NAME readme_check_rejects_other_output LABELS readme REJECTS "shows output that its first block does not print"
   COMMAND ${readme_check} shown ${PROJECT_SOURCE_DIR}/README.md ${checks}/other-output.txt)
 
 # The sampler's figures in the platform table, against those recorded
@@ -28,10 +28,10 @@ file(WRITE ${checks}/reports/unshown.txt "Iterations: 15000000\nValid sums: 1000
 file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
 string(REPLACE "## Platforms\n" "## Platforms\n\n| a platform of its own | - | - | 10000001, 0.666667 |\n" readme "${readme}")
 file(WRITE ${checks}/other-figures/README.md "${readme}")
-sums_test(NAME readme_platform_figures LABELS readme slow
+sums_test(NAME readme_platform_figures LABELS readme
   COMMAND ${readme_check} figures ${PROJECT_SOURCE_DIR}/README.md ${sampler_reports})
 list(JOIN sampler_reports "," reports)
-sums_rejects_table(LABELS readme slow CHECK ${readme_check} figures CASES
+sums_rejects_table(LABELS readme CHECK ${readme_check} figures CASES
   "readme_check_rejects_figures_of_its_own|10000001, 0.666667, which no recorded report has|${checks}/other-figures/README.md,${reports}"
   "readme_check_rejects_a_readme_without_figures|has no figures in its platform table|${fixtures}/checkout-without-blocks/README.md,${reports}"
   "readme_check_rejects_a_report_not_shown|10000000, 0.666667 .* is not in the README|${PROJECT_SOURCE_DIR}/README.md,${reports},${checks}/reports/unshown.txt")
@@ -75,16 +75,16 @@ configure_file(${fixtures}/checkout-without-blocks/README.md ${fakes}/no-blocks/
 set(checkouts ctest-passes ctest-fails block2-passes block2-fails reinstalls installs-nothing no-install-block
   leaves-directories removes-directories removes-trees)
 list(TRANSFORM checkouts PREPEND ${fakes}/)
-sums_test(NAME fake_checkouts_made LABELS readme slow SETUP fake_checkouts COMMAND bash ${here}/make_checkout.sh ${checkouts})
+sums_test(NAME fake_checkouts_made LABELS readme SETUP fake_checkouts COMMAND bash ${here}/make_checkout.sh ${checkouts})
 file(WRITE ${fakes}/shown.txt "shown\n")
 file(WRITE ${fakes}/other.txt "other\n")
-sums_test(NAME readme_check_rejects_a_failing_block LABELS readme slow REQUIRES fake_checkouts
+sums_test(NAME readme_check_rejects_a_failing_block LABELS readme REQUIRES fake_checkouts
   WORKING_DIRECTORY ${fakes}/block1-fails REJECTS "block 1 failed with status 1"
   COMMAND ${readme_check} run 1 ${fakes}/out.txt)
-sums_rejects_table(LABELS readme slow REQUIRES fake_checkouts WORKING_DIRECTORY ${fakes}/no-blocks CHECK ${readme_check} CASES
+sums_rejects_table(LABELS readme REQUIRES fake_checkouts WORKING_DIRECTORY ${fakes}/no-blocks CHECK ${readme_check} CASES
   "readme_check_rejects_a_readme_without_blocks|README.md has no block 1|run,1,${fakes}/out.txt"
   "readme_check_rejects_a_readme_that_shows_nothing|shows no output|shown,${fakes}/no-blocks/README.md,${fakes}/shown.txt")
-sums_rejects_table(LABELS readme slow REQUIRES fake_checkouts WORKING_DIRECTORY ${fakes} CHECK ${readme_check} CASES
+sums_rejects_table(LABELS readme REQUIRES fake_checkouts WORKING_DIRECTORY ${fakes} CHECK ${readme_check} CASES
   "readme_check_rejects_tests_that_run_when_off|ctest passed in a build configured without tests|blocks,${fakes}/ctest-passes,${fakes}/ctest-passes-copy"
   "readme_check_rejects_a_suite_that_undoes_the_uninstall|the README's uninstall left|blocks,${fakes}/reinstalls,${fakes}/reinstalls-copy"
   "readme_check_rejects_an_uninstall_that_leaves_directories|the README's uninstall left:.*/share|blocks,${fakes}/leaves-directories,${fakes}/leaves-directories-copy"
@@ -101,10 +101,10 @@ sums_rejects_table(LABELS readme slow REQUIRES fake_checkouts WORKING_DIRECTORY 
 # and a new file go with it; a tree outside git is refused. (git looks no
 # further up than the fakes, whatever checkout holds the build.)
 set(edited ${fakes}/edited)
-sums_test(NAME copy_tree_takes_edits_and_new_files LABELS readme slow REQUIRES fake_checkouts
+sums_test(NAME copy_tree_takes_edits_and_new_files LABELS readme REQUIRES fake_checkouts
   COMMAND bash -c "rm -rf \"$1\" \"$1-copy\" && cp -R \"$2\" \"$1\" && echo edited >>\"$1/README.md\" &&
     echo new >\"$1/new.txt\" && bash \"$0\" \"$1\" \"$1-copy\" && tail -n 1 \"$1-copy/README.md\" | grep -q -x edited &&
     grep -q -x new \"$1-copy/new.txt\" && git -C \"$1-copy\" status --short | grep -q 'new.txt'"
   ${here}/copy_tree.sh ${edited} ${fakes}/ctest-passes)
-sums_test(NAME copy_tree_rejects_a_tree_outside_git LABELS readme slow REJECTS "is not a git checkout"
+sums_test(NAME copy_tree_rejects_a_tree_outside_git LABELS readme REJECTS "is not a git checkout"
   COMMAND env GIT_CEILING_DIRECTORIES=${fakes} bash ${here}/copy_tree.sh ${fakes}/no-blocks ${fakes}/no-blocks-copy)

@@ -20,7 +20,7 @@ endif()
 # The checksum list needs a release file to list. Gathering builds' release
 # files into one place takes a file that two builds made once, and fails on
 # one that they made with other bytes.
-sums_test(NAME checksums_rejects_a_build_without_release_files LABELS release slow REJECTS "holds none of the release files"
+sums_test(NAME checksums_rejects_a_build_without_release_files LABELS release REJECTS "holds none of the release files"
   COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_checksums.sh ${checks} no-such-package.deb)
 foreach(build one same other)
   set(bytes "a release file\n")
@@ -34,25 +34,25 @@ foreach(build one same other)
 endforeach()
 set(gather sh ${PROJECT_SOURCE_DIR}/packaging/gather_release_files.sh)
 set(gathered_check bash ${here}/gathered_check.sh)
-sums_test(NAME gather_takes_a_file_two_builds_made_alike LABELS release slow SETUP gathered
+sums_test(NAME gather_takes_a_file_two_builds_made_alike LABELS release SETUP gathered
   COMMAND ${gather} ${checks}/gathered ${checks}/gather/one ${checks}/gather/same)
-sums_test(NAME gathered_holds_every_file_made LABELS release slow REQUIRES gathered
+sums_test(NAME gathered_holds_every_file_made LABELS release REQUIRES gathered
   COMMAND ${gathered_check} ${checks}/gathered ${checks}/gather/one ${checks}/gather/same)
 # What gathering would have made had it dropped the rpm, or listed it not.
-sums_test(NAME gathered_made_without_a_file LABELS release slow REQUIRES gathered SETUP gathered_badly
+sums_test(NAME gathered_made_without_a_file LABELS release REQUIRES gathered SETUP gathered_badly
   COMMAND bash -c "rm -rf \"$0-without\" \"$0-unlisted\" && cp -R \"$0\" \"$0-without\" && cp -R \"$0\" \"$0-unlisted\" &&
     rm \"$0-without/sums-0-1.x86_64.rpm\" && sed -i '/rpm$/d' \"$0-unlisted/SHA256SUMS\"" ${checks}/gathered)
-sums_rejects_table(LABELS release slow REQUIRES gathered_badly CHECK ${gathered_check} CASES
+sums_rejects_table(LABELS release REQUIRES gathered_badly CHECK ${gathered_check} CASES
   "gathered_check_rejects_a_file_dropped|gathered-without lacks sums-0-1.x86_64.rpm, which|${checks}/gathered-without,${checks}/gather/one"
   "gathered_check_rejects_a_file_unlisted|SHA256SUMS leaves out sums-0-1.x86_64.rpm, which|${checks}/gathered-unlisted,${checks}/gather/one")
-sums_test(NAME gather_rejects_a_file_two_builds_made_otherwise LABELS release slow
+sums_test(NAME gather_rejects_a_file_two_builds_made_otherwise LABELS release
   REJECTS "two builds made sums-0.tar.gz, with other bytes"
   COMMAND ${gather} ${checks}/gathered-other ${checks}/gather/one ${checks}/gather/other)
 
 # The refusal check fails on a package target that fails for another reason
 # and on one that leaves a package behind, in builds made for that.
 set(targets ${fixtures}/package-target)
-sums_rejects_table(LABELS package slow CHECK bash ${here}/package_check.sh refused AFTER "no package from this build" CASES
+sums_rejects_table(LABELS package CHECK bash ${here}/package_check.sh refused AFTER "no package from this build" CASES
   "package_check_rejects_another_failure|failed for another reason|${targets}/fails-otherwise,${checks}/fails-otherwise-build"
   "package_check_rejects_a_package_left|the build left a package|${targets}/leaves-package,${checks}/leaves-package-build"
   "package_check_rejects_a_tree_that_does_not_configure|could not configure|${targets}/no-such-tree,${checks}/no-such-tree-build")
@@ -60,22 +60,22 @@ sums_rejects_table(LABELS package slow CHECK bash ${here}/package_check.sh refus
 # SHA256SUMS over the release files that the fixtures `made` made, checked
 # where they are downloaded, and failing there on a tampered file.
 function(add_checksum_tests made)
-  sums_test(NAME checksums_made LABELS release slow SETUP checksums REQUIRES ${made} COMMAND ${SUMS_CHECKSUMS_COMMAND})
-  sums_test(NAME checksums_check_where_downloaded LABELS release slow REQUIRES checksums
+  sums_test(NAME checksums_made LABELS release SETUP checksums REQUIRES ${made} COMMAND ${SUMS_CHECKSUMS_COMMAND})
+  sums_test(NAME checksums_check_where_downloaded LABELS release REQUIRES checksums
     COMMAND bash ${here}/checksums_check.sh ${PROJECT_BINARY_DIR} ${checks}/download)
-  sums_test(NAME checksums_check_rejects_a_tampered_file LABELS release slow REQUIRES checksums REJECTS "FAILED"
+  sums_test(NAME checksums_check_rejects_a_tampered_file LABELS release REQUIRES checksums REJECTS "FAILED"
     COMMAND bash ${here}/checksums_check.sh ${PROJECT_BINARY_DIR} ${checks}/download-tampered tampered)
   # Signed with a throwaway key, the list verifies with its public key
   # alone; changed after, it does not; with no key named, nothing is signed.
   set(signed ${checks}/signed)
-  sums_test(NAME checksums_copied_to_sign LABELS release slow REQUIRES checksums SETUP checksums_to_sign
+  sums_test(NAME checksums_copied_to_sign LABELS release REQUIRES checksums SETUP checksums_to_sign
     COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1\" \"$1-tampered\" && cp \"$0/SHA256SUMS\" \"$1/\" && cp \"$0/SHA256SUMS\" \"$1-tampered/\""
     ${PROJECT_BINARY_DIR} ${signed})
-  sums_test(NAME checksums_signed LABELS release slow REQUIRES checksums_to_sign TOOL gpg gnupg
+  sums_test(NAME checksums_signed LABELS release REQUIRES checksums_to_sign TOOL gpg gnupg
     COMMAND bash ${here}/sign_check.sh ${signed})
-  sums_test(NAME sign_check_rejects_a_changed_list LABELS release slow REQUIRES checksums_to_sign TOOL gpg gnupg
+  sums_test(NAME sign_check_rejects_a_changed_list LABELS release REQUIRES checksums_to_sign TOOL gpg gnupg
     REJECTS "BAD signature" COMMAND bash ${here}/sign_check.sh ${signed}-tampered tampered)
-  sums_test(NAME sign_refuses_without_a_key LABELS release slow REQUIRES checksums_to_sign
+  sums_test(NAME sign_refuses_without_a_key LABELS release REQUIRES checksums_to_sign
     REJECTS "no signing key: configure with -DSUMS_SIGNING_KEY="
     COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/sign_checksums.sh ${signed} "")
   # A build that made two release files, and a list that names the first.
@@ -85,7 +85,7 @@ function(add_checksum_tests made)
   file(WRITE ${partial}/release-files.txt "${partial}/sums-0.tar.gz\n${partial}/sums-0.rpm\n")
   file(SHA256 ${partial}/sums-0.tar.gz sum)
   file(WRITE ${partial}/SHA256SUMS "${sum}  sums-0.tar.gz\n")
-  sums_test(NAME checksums_check_rejects_a_list_without_a_file_made LABELS release slow
+  sums_test(NAME checksums_check_rejects_a_list_without_a_file_made LABELS release
     REJECTS "SHA256SUMS leaves out sums-0.rpm, which the build made"
     COMMAND bash ${here}/checksums_check.sh ${partial} ${checks}/download-partial)
 endfunction()
@@ -97,11 +97,11 @@ endfunction()
 function(add_contents_checks)
   cmake_parse_arguments(PARSE_ARGV 0 release "" "PAGES;LEAVE_OUT" "FILES;RUNNER")
   set(contents env SUMS_STRIP=${CMAKE_STRIP} bash ${here}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR})
-  sums_test(NAME package_contents LABELS package slow REQUIRES package TOOL man man-db
+  sums_test(NAME package_contents LABELS package REQUIRES package TOOL man man-db
     COMMAND ${contents} ${checks}/package ${release_PAGES} ${release_FILES} -- ${release_RUNNER})
   set(fewer ${release_FILES})
   list(REMOVE_ITEM fewer ${release_LEAVE_OUT})
-  sums_test(NAME package_check_rejects_a_stray_file LABELS package slow REQUIRES package
+  sums_test(NAME package_check_rejects_a_stray_file LABELS package REQUIRES package
     REJECTS "holds ${release_LEAVE_OUT}, which is not"
     COMMAND ${contents} ${checks}/package-stray ${release_PAGES} ${fewer} -- ${release_RUNNER})
 endfunction()
@@ -111,17 +111,17 @@ endfunction()
 # Its programs are the build's: sanitized ones need their sanitizers'
 # libraries and lack the protections lintian looks for.
 function(add_deb_checks)
-  sums_test(NAME package_lintian LABELS package slow REQUIRES package NEEDS shipped_programs TOOL lintian lintian
+  sums_test(NAME package_lintian LABELS package REQUIRES package NEEDS shipped_programs TOOL lintian lintian
     COMMAND bash ${here}/package_check.sh lintian ${SUMS_PACKAGE_FILE} ${CMAKE_CXX_COMPILER_ID})
-  sums_test(NAME package_installed_size LABELS package slow REQUIRES package TOOL dpkg-deb dpkg
+  sums_test(NAME package_installed_size LABELS package REQUIRES package TOOL dpkg-deb dpkg
     COMMAND bash ${here}/package_check.sh installed-size ${SUMS_PACKAGE_FILE})
-  sums_test(NAME package_depends LABELS package slow REQUIRES package NEEDS shipped_programs
+  sums_test(NAME package_depends LABELS package REQUIRES package NEEDS shipped_programs
     COMMAND bash ${here}/package_check.sh depends ${SUMS_PACKAGE_FILE})
 endfunction()
 
 # The release file, made by the command of its target.
 function(add_package_made)
-  sums_test(NAME package_made LABELS package slow SETUP package SERIAL WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+  sums_test(NAME package_made LABELS package SETUP package SERIAL WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     COMMAND ${SUMS_PACKAGE_COMMAND})
 endfunction()
 
@@ -130,7 +130,7 @@ endfunction()
 math(EXPR day_before "${SUMS_RELEASE_EPOCH} - 86400")
 function(add_reproduce_tests)
   cmake_parse_arguments(PARSE_ARGV 0 dated "" "" "FILES;REQUIRES")
-  sums_test(NAME release_files_reproduce LABELS release slow SERIAL NEEDS git_checkout
+  sums_test(NAME release_files_reproduce LABELS release SERIAL NEEDS git_checkout
     COMMAND bash ${here}/release_files_check.sh reproduce ${PROJECT_SOURCE_DIR} ${checks}/release ${SUMS_RELEASE_EPOCH}
     ${platform_arguments})
   # The source archive is made from a git checkout alone.
@@ -139,7 +139,7 @@ function(add_reproduce_tests)
     set(needs NEEDS git_checkout)
   endif()
   if(dated_FILES)
-    sums_test(NAME release_check_rejects_other_dates LABELS release slow ${needs} REQUIRES ${dated_REQUIRES}
+    sums_test(NAME release_check_rejects_other_dates LABELS release ${needs} REQUIRES ${dated_REQUIRES}
       REJECTS "are not all ${day_before}" COMMAND bash ${here}/release_files_check.sh mtimes ${day_before} ${dated_FILES})
   endif()
 endfunction()

@@ -19,7 +19,7 @@ add_contents_checks(FILES ${archived_files} PAGES ${pages} RUNNER ${archive_emul
   LEAVE_OUT ${SUMS_ARCHIVE_TOP}/LICENSE)
 # The same archive, checked against a list with a file more than it holds.
 set(contents bash ${here}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR})
-sums_test(NAME package_check_rejects_missing_files LABELS package slow REQUIRES package
+sums_test(NAME package_check_rejects_missing_files LABELS package REQUIRES package
   REJECTS "missing ${SUMS_ARCHIVE_TOP}/CHANGES"
   COMMAND ${contents} ${checks}/package-missing ${pages} ${archived_files} ${SUMS_ARCHIVE_TOP}/CHANGES
   -- ${SUMS_PROGRAMS_RUNNER})
@@ -30,29 +30,29 @@ add_checksum_tests(package)
 # Nothing of who made it or when but the release's time, members in byte
 # order: checked on the archive, and on archives of its kind that break
 # that each in one way, made from a small tree.
-sums_test(NAME package_archive_is_canonical LABELS package slow REQUIRES package
+sums_test(NAME package_archive_is_canonical LABELS package REQUIRES package
   COMMAND bash ${here}/package_check.sh canonical ${SUMS_PACKAGE_FILE})
 set(odd ${checks}/odd-archives)
 set(canonical_check bash ${here}/package_check.sh canonical)
 if(SUMS_PACKAGE_FILE MATCHES "\\.zip$")
-  sums_test(NAME odd_archives_made LABELS package slow SETUP odd_archives
+  sums_test(NAME odd_archives_made LABELS package SETUP odd_archives
     COMMAND bash -c "rm -rf \"$0\" && mkdir -p \"$0/top\" && cd \"$0\" && echo b >top/b && echo a >top/a &&
       TZ=UTC zip -q -X out-of-order.zip top/b top/a && TZ=UTC zip -q extra-fields.zip top/a top/b &&
       TZ=UTC zip -q -X unix-texts.zip top/a top/b && mkdir overstruck && cd overstruck && mkdir top &&
       printf 'N\\bNA\\bAM\\bME\\bE\\r\\n' >top/a && TZ=UTC zip -q -X ../overstruck.zip top/a" ${odd})
-  sums_rejects_table(LABELS package slow REQUIRES odd_archives CHECK ${canonical_check} CASES
+  sums_rejects_table(LABELS package REQUIRES odd_archives CHECK ${canonical_check} CASES
     "package_check_rejects_an_archive_out_of_byte_order|not in byte order|${odd}/out-of-order.zip"
     "package_check_rejects_an_archive_with_owners_and_unix_times|keep extra fields|${odd}/extra-fields.zip")
   # Its texts are Windows texts, its manuals plain text.
-  sums_test(NAME package_texts_are_windows_texts LABELS package slow REQUIRES package
+  sums_test(NAME package_texts_are_windows_texts LABELS package REQUIRES package
     COMMAND bash ${here}/package_check.sh texts ${SUMS_PACKAGE_FILE})
-  sums_rejects_table(LABELS package slow REQUIRES odd_archives CHECK bash ${here}/package_check.sh texts CASES
+  sums_rejects_table(LABELS package REQUIRES odd_archives CHECK bash ${here}/package_check.sh texts CASES
     "package_check_rejects_a_zip_of_unix_texts|top/a top/b end lines with LF alone|${odd}/unix-texts.zip"
     "package_check_rejects_a_zip_with_overstrikes|top/a keep a formatter's overstrikes|${odd}/overstruck.zip")
 else()
   set(tar_as_made tar --create --format=gnu --owner=0 --group=0 --numeric-owner)
   list(JOIN tar_as_made " " tar_as_made)
-  sums_test(NAME odd_archives_made LABELS package slow SETUP odd_archives
+  sums_test(NAME odd_archives_made LABELS package SETUP odd_archives
     COMMAND bash -c "rm -rf \"$0\" && mkdir -p \"$0/top\" && cd \"$0\" && echo b >top/b && echo a >top/a &&
       ${tar_as_made} --file=- top/b top/a | gzip -n >out-of-order.tar.gz &&
       tar --create --file=- --format=gnu --owner=1234 --group=1234 top/a top/b | gzip -n >owned.tar.gz &&
@@ -61,7 +61,7 @@ else()
       (head -c 3 canonical.tar.gz && printf '\\010\\0\\0\\0\\0' && tail -c +9 canonical.tar.gz | head -c 2 &&
         printf 'top.tar\\0' && tail -c +11 canonical.tar.gz) >named-header.tar.gz &&
       (head -c 4 canonical.tar.gz && printf '\\001\\0\\0\\0' && tail -c +9 canonical.tar.gz) >dated-header.tar.gz" ${odd})
-  sums_rejects_table(LABELS package slow REQUIRES odd_archives CHECK ${canonical_check} CASES
+  sums_rejects_table(LABELS package REQUIRES odd_archives CHECK ${canonical_check} CASES
     "package_check_rejects_an_archive_out_of_byte_order|not in byte order|${odd}/out-of-order.tar.gz"
     "package_check_rejects_an_archive_owned_by_another|owned by 1234/1234 not 0/0|${odd}/owned.tar.gz"
     "package_check_rejects_an_archive_with_owner_names|owned by root/root not 0/0|${odd}/named.tar.gz"
@@ -79,17 +79,17 @@ set(c_library_archive_msvcrt libmingwex.a)
 set(c_library_archive_wasi-libc libc.a)
 set(notices_check bash ${here}/notices_check.sh ${SUMS_PACKAGE_FILE} ${SUMS_ARCHIVE_TOP})
 set(link_options ${CMAKE_CXX_COMPILER} ${SUMS_PROGRAMS_LINK_OPTIONS})
-sums_test(NAME package_carries_its_c_library_notice LABELS package slow REQUIRES package TOOL dpkg-query dpkg
+sums_test(NAME package_carries_its_c_library_notice LABELS package REQUIRES package TOOL dpkg-query dpkg
   COMMAND ${notices_check} ${c_library_archive_${c_library}} ${link_options})
 # WebAssembly's programs link the C++ runtime and the compiler's builtins
 # too, each from a package of its own.
 set(runtime_archives_wasi-libc libc++.a libc++abi.a libclang_rt.builtins-wasm32.a)
 foreach(library IN LISTS runtime_archives_${c_library})
   string(MAKE_C_IDENTIFIER ${library} name)
-  sums_test(NAME package_carries_the_notice_of_${name} LABELS package slow REQUIRES package TOOL dpkg-query dpkg
+  sums_test(NAME package_carries_the_notice_of_${name} LABELS package REQUIRES package TOOL dpkg-query dpkg
     COMMAND ${notices_check} ${library} ${link_options})
 endforeach()
-sums_test(NAME package_check_rejects_an_archive_without_a_library_notice LABELS package slow REQUIRES package
+sums_test(NAME package_check_rejects_an_archive_without_a_library_notice LABELS package REQUIRES package
   TOOL dpkg-query dpkg REJECTS "carries no .*/notices/.*, though its programs link"
   COMMAND ${notices_check} libstdc++.a ${CMAKE_CXX_COMPILER})
 
@@ -99,13 +99,13 @@ set(unpack "tar -xzf \"$0\" -C \"$1\"")
 if(WIN32)
   set(unpack "unzip -q \"$0\" -d \"$1\"")
 endif()
-sums_test(NAME package_unpacked LABELS package slow REQUIRES package SETUP unpacked_package
+sums_test(NAME package_unpacked LABELS package REQUIRES package SETUP unpacked_package
   COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1\" && exec ${unpack}" ${SUMS_PACKAGE_FILE} ${unpacked})
 # Its README's links all lead inside it; the project's own would not.
 set(links_check bash ${here}/links_check.sh ${unpacked}/${SUMS_ARCHIVE_TOP})
-sums_test(NAME package_readme_links_lead_inside LABELS package slow REQUIRES unpacked_package
+sums_test(NAME package_readme_links_lead_inside LABELS package REQUIRES unpacked_package
   COMMAND ${links_check} ${unpacked}/${SUMS_ARCHIVE_TOP}/README.md)
-sums_test(NAME links_check_rejects_a_readme_of_the_source LABELS package slow REQUIRES unpacked_package
+sums_test(NAME links_check_rejects_a_readme_of_the_source LABELS package REQUIRES unpacked_package
   REJECTS "links to PACKAGING.md, which .* does not hold"
   COMMAND ${links_check} ${PROJECT_SOURCE_DIR}/README.md)
 set(reports "${SUMS_REPORT_sumsample_${c_library}}" "${SUMS_REPORT_sumcensus}")
@@ -116,28 +116,28 @@ list(TRANSFORM reports REPLACE "\n$" "")
 # the folder unpacking made.
 if(WIN32)
   set(install_text_check bash ${here}/install_text_check.sh windows ${unpacked}/${SUMS_ARCHIVE_TOP})
-  sums_test(NAME package_install_text_runs LABELS package slow REQUIRES unpacked_package
+  sums_test(NAME package_install_text_runs LABELS package REQUIRES unpacked_package
     COMMAND ${install_text_check} ${unpacked}/${SUMS_ARCHIVE_TOP}/INSTALL ${reports} ${CMAKE_CROSSCOMPILING_EMULATOR})
   file(READ ${PROJECT_BINARY_DIR}/INSTALL text)
   string(REPLACE "    cd ${SUMS_ARCHIVE_TOP}\n" "" without_cd "${text}")
   file(WRITE ${checks}/install-texts/without-cd "${without_cd}")
-  sums_test(NAME install_text_check_rejects_commands_run_from_elsewhere LABELS package slow REQUIRES unpacked_package
+  sums_test(NAME install_text_check_rejects_commands_run_from_elsewhere LABELS package REQUIRES unpacked_package
     REJECTS "INSTALL's commands failed in a Command Prompt"
     COMMAND ${install_text_check} ${checks}/install-texts/without-cd ${reports} ${CMAKE_CROSSCOMPILING_EMULATOR})
   # Its manuals speak of Windows, shown failing on manuals of Unix.
   set(windows_manuals_check bash ${here}/windows_manuals_check.sh)
   list(GET reports 0 sampler_report)
-  sums_test(NAME package_manuals_speak_of_windows LABELS package slow REQUIRES unpacked_package
+  sums_test(NAME package_manuals_speak_of_windows LABELS package REQUIRES unpacked_package
     COMMAND ${windows_manuals_check} ${unpacked}/${SUMS_ARCHIVE_TOP}/doc ${sampler_report})
-  sums_test(NAME windows_manuals_check_rejects_manuals_of_unix LABELS package slow
+  sums_test(NAME windows_manuals_check_rejects_manuals_of_unix LABELS package
     REJECTS "sumsample.txt does not show this platform's figures"
     COMMAND ${windows_manuals_check} ${fixtures}/windows-manuals/unix ${sampler_report})
-  sums_test(NAME windows_manuals_check_rejects_a_unix_shell LABELS package slow
+  sums_test(NAME windows_manuals_check_rejects_a_unix_shell LABELS package
     REJECTS "paste <\\(sumsample\\)"
     COMMAND ${windows_manuals_check} ${fixtures}/windows-manuals/unix "${SUMS_REPORT_sumsample_glibc}")
   string(REPLACE "    bin\\" "    bin/" with_slashes "${text}")
   file(WRITE ${checks}/install-texts/with-slashes "${with_slashes}")
-  sums_test(NAME install_text_check_rejects_programs_named_with_slashes LABELS package slow REQUIRES unpacked_package
+  sums_test(NAME install_text_check_rejects_programs_named_with_slashes LABELS package REQUIRES unpacked_package
     REJECTS "INSTALL's `bin/sumsample.exe` names its program with /"
     COMMAND ${install_text_check} ${checks}/install-texts/with-slashes ${reports} ${CMAKE_CROSSCOMPILING_EMULATOR})
 endif()
@@ -147,7 +147,7 @@ endif()
 # a manuals' directory it never made), no MANPATH, a directory left behind.
 if(NOT WIN32 AND NOT SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
   set(install_text_check bash ${here}/install_text_check.sh unix ${unpacked}/${SUMS_ARCHIVE_TOP})
-  sums_test(NAME package_install_text_runs LABELS package slow REQUIRES unpacked_package TOOL man man-db
+  sums_test(NAME package_install_text_runs LABELS package REQUIRES unpacked_package TOOL man man-db
     COMMAND ${install_text_check} ${PROJECT_BINARY_DIR}/INSTALL ${checks}/install-text)
   file(READ ${PROJECT_BINARY_DIR}/INSTALL text)
   set(texts ${checks}/install-texts)
@@ -157,7 +157,7 @@ if(NOT WIN32 AND NOT SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
   file(WRITE ${texts}/without-manpath "${without_manpath}")
   string(REGEX REPLACE "    sudo rmdir [^\n]*\n" "" without_rmdir "${text}")
   file(WRITE ${texts}/without-rmdir "${without_rmdir}")
-  sums_rejects_table(LABELS package slow REQUIRES unpacked_package TOOL man man-db CHECK ${install_text_check} CASES
+  sums_rejects_table(LABELS package REQUIRES unpacked_package TOOL man man-db CHECK ${install_text_check} CASES
     "install_text_check_rejects_a_command_that_fails|INSTALL's `install -m 644 share/man/man1/sumsample.1.gz .*` failed|${texts}/without-mkdir,${checks}/install-text-without-mkdir"
     "install_text_check_rejects_a_text_without_manpath|INSTALL's commands set no MANPATH with|${texts}/without-manpath,${checks}/install-text-without-manpath"
     "install_text_check_rejects_a_directory_left_behind|left the prefix other than they found it|${texts}/without-rmdir,${checks}/install-text-without-rmdir")
@@ -168,16 +168,16 @@ endif()
 # a browser.
 if(SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
   set(install_text_check bash ${here}/install_text_check.sh node ${unpacked}/${SUMS_ARCHIVE_TOP})
-  sums_test(NAME package_install_text_runs LABELS package slow REQUIRES unpacked_package
+  sums_test(NAME package_install_text_runs LABELS package REQUIRES unpacked_package
     COMMAND ${install_text_check} ${unpacked}/${SUMS_ARCHIVE_TOP}/INSTALL ${reports})
   set(texts ${fixtures}/install-texts)
-  sums_rejects_table(LABELS package slow REQUIRES unpacked_package CHECK ${install_text_check} AFTER ${reports} CASES
+  sums_rejects_table(LABELS package REQUIRES unpacked_package CHECK ${install_text_check} AFTER ${reports} CASES
     "install_text_check_rejects_a_command_that_fails|no-such-runner.mjs bin/sumsample.wasm` failed|${texts}/wrong-runner"
     "install_text_check_rejects_a_text_without_node|gives no node command|${texts}/no-node"
     "install_text_check_rejects_a_command_with_other_output|printed other than sumsample's report|${texts}/other-output")
   page_shows(sumsample "${SUMS_REPORT_sumsample_${c_library}}" sampler_shown)
   page_shows(sumcensus "${SUMS_REPORT_sumcensus}" census_shown)
-  sums_test(NAME package_page_runs_both_programs LABELS package slow REQUIRES unpacked_package TOOL chromium chromium
+  sums_test(NAME package_page_runs_both_programs LABELS package REQUIRES unpacked_package TOOL chromium chromium
     COMMAND node ${here}/page_check.mjs ${unpacked}/${SUMS_ARCHIVE_TOP}/page ${checks}/package-page
     sumsample ${sampler_shown} 0 sumcensus ${census_shown} 0)
 endif()

@@ -7,7 +7,7 @@ add_package_made()
 add_deb_checks()
 add_contents_checks(FILES ${packaged_files} PAGES 1 RUNNER ${CMAKE_CROSSCOMPILING_EMULATOR}
   LEAVE_OUT usr/share/doc/sums/changelog.gz)
-sums_test(NAME package_refused_without_libc6 LABELS package slow SERIAL
+sums_test(NAME package_refused_without_libc6 LABELS package SERIAL
   COMMAND bash ${here}/package_check.sh refused ${PROJECT_SOURCE_DIR} ${checks}/refused "not unpacked in ${checks}/no-libc6"
   ${platform_arguments} -DSUMS_DEBIAN_LIBC6_DIR=${checks}/no-libc6)
 
@@ -15,16 +15,16 @@ sums_test(NAME package_refused_without_libc6 LABELS package slow SERIAL
 # build and as the fetch unpacks it anew (where apt knows the target's
 # packages, which adding its architecture to dpkg, as root, gives).
 set(libc6_check sh ${here}/libc6_check.sh)
-sums_test(NAME package_libc6_is_the_targets LABELS package slow
+sums_test(NAME package_libc6_is_the_targets LABELS package
   COMMAND ${libc6_check} ${SUMS_DEBIAN_LIBC6_DIR} ${SUMS_DEBIAN_ARCHITECTURE})
-sums_test(NAME package_libc6_fetched_for_the_target LABELS package slow TOOL apt-get apt
+sums_test(NAME package_libc6_fetched_for_the_target LABELS package TOOL apt-get apt
   COMMAND bash -c "dpkg --print-foreign-architectures | grep -q -x -F \"$1\" ||
     { echo \"skipped: apt knows no $1 packages here (dpkg --add-architecture $1, as root, adds them)\"
       exit 77
     }
     sh \"$0\" \"$1\" \"$2\" && exec sh \"$3\" \"$2\" \"$1\""
   ${PROJECT_SOURCE_DIR}/packaging/fetch_debian_libc6.sh ${SUMS_DEBIAN_ARCHITECTURE} ${checks}/libc6-fetched ${here}/libc6_check.sh)
-sums_rejects_table(LABELS package slow CHECK ${libc6_check} CASES
+sums_rejects_table(LABELS package CHECK ${libc6_check} CASES
   "libc6_check_rejects_another_architecture|holds libc6 for amd64, not ${SUMS_DEBIAN_ARCHITECTURE}|${fixtures}/libc6-amd64,${SUMS_DEBIAN_ARCHITECTURE}"
   "libc6_check_rejects_a_directory_without_libc6|holds no unpacked libc6|${checks}/no-libc6,${SUMS_DEBIAN_ARCHITECTURE}")
 

@@ -10,6 +10,8 @@
 #     [SETUP fixture...] [REQUIRES fixture...] [CLEANUP fixture...]
 #     [SERIAL]              it builds with every core, so runs alone; it
 #                           must be labelled slow
+# Every test also takes the labels in sums_part_labels, which the file that
+# includes a part of the suite sets for all of it.
 #     [WORKING_DIRECTORY dir])
 #
 # A command is a CMake list: a script given with bash -c takes no
@@ -68,6 +70,8 @@ function(sums_test)
   if(test_UNPARSED_ARGUMENTS OR NOT test_NAME OR NOT test_LABELS OR NOT test_COMMAND)
     message(FATAL_ERROR "sums_test(${ARGV}): needs NAME, LABELS and COMMAND, and takes no other words")
   endif()
+  # The labels of the part of the suite being registered, as its file says.
+  list(APPEND test_LABELS ${sums_part_labels})
   # A test that builds with every core is slow, and quick runs leave it out.
   if(test_SERIAL AND NOT "slow" IN_LIST test_LABELS)
     message(FATAL_ERROR "sums_test(${test_NAME}): SERIAL, so it builds with every core, and needs the label slow")

@@ -22,7 +22,7 @@ sums_test(NAME harness_skips_what_a_build_lacks LABELS tools
   COMMAND ${harness_check} ${here}/sums_test.cmake ${scratch}/harness)
 sums_rejects_table(LABELS tools CHECK ${harness_check} CASES
   "harness_check_rejects_a_skip_that_passes|needs_a_lacking_fact: Passed, not Skipped|${fixtures}/harness/passing_skip.cmake,${scratch}/harness-passing"
-  "harness_check_rejects_a_skip_that_says_no_reason|is not shown by ctest -N -V|${fixtures}/harness/silent_skip.cmake,${scratch}/harness-silent")
+  "harness_check_rejects_a_skip_that_says_no_reason|is not in its command, as CTest records it|${fixtures}/harness/silent_skip.cmake,${scratch}/harness-silent")
 
 # The check that CI ran every test of a build fails on a build where a test
 # did not run, and on a build that is not there.
@@ -94,7 +94,7 @@ sums_test(NAME every_test_tools_check_rejects_a_test_skipped_for_a_tool LABELS t
 set(ci_copy ${scratch}/ci)
 sums_test(NAME ci_copy_made LABELS tools SETUP ci_copy
   COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1/cmake\" \"$1/tests\" && cp -R \"$2\"/. \"$1\" &&
-    cp -R \"$0/.ci\" \"$1/\" && cp \"$0/cmake/presets.cmake\" \"$1/cmake/\" &&
+    cp -R \"$0/.ci\" \"$1/\" && cp \"$0/cmake/presets.cmake\" \"$0/cmake/test_records.cmake\" \"$1/cmake/\" &&
     cp \"$0/tests/every_test_ran.sh\" \"$0/tests/require_tool.sh\" \"$1/tests/\""
   ${PROJECT_SOURCE_DIR} ${ci_copy} ${fixtures}/ci)
 set(ci_run env SUMS_CI_STEPS=${ci_copy}/steps.txt bash ${ci_copy}/.ci/run)

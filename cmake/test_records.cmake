@@ -1,0 +1,87 @@
+# The one reader of CTest's own record of a build's tests, the JSON that
+# `ctest --test-dir BUILD --show-only=json-v1 [SELECTION]` prints, in the
+# file RECORD. Run, it prints one answer, a line each:
+#   cmake -DRECORD=FILE -DPRINT=names -P cmake/test_records.cmake
+#       every test's name
+#   cmake -DRECORD=FILE -DPRINT=packages -P cmake/test_records.cmake
+#       the Debian packages that the tests' TOOLs name (the word after the
+#       tool, where tests/require_tool.sh runs the test), each once, sorted
+#   cmake -DRECORD=FILE -DPRINT=command -DTEST=NAME -P cmake/test_records.cmake
+#       the words of the test NAME's command
+cmake_minimum_required(VERSION 3.25)
+file(READ "${RECORD}" record)
+
+# The tests of the record, each as a JSON text.
+function(recorded_tests out_var)
+  set(tests "")
+  string(JSON count LENGTH "${record}" tests)
+  if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(index RANGE ${last})
+      string(JSON test GET "${record}" tests ${index})
+      string(REPLACE ";" "\\;" test "${test}")
+      list(APPEND tests "${test}")
+    endforeach()
+  endif()
+  set(${out_var} "${tests}" PARENT_SCOPE)
+endfunction()
+
+# The words of a test's command (none for a test that has no command).
+function(command_words test out_var)
+  set(words "")
+  string(JSON count ERROR_VARIABLE none LENGTH "${test}" command)
+  if(NOT none AND count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(index RANGE ${last})
+      string(JSON word GET "${test}" command ${index})
+      string(REPLACE ";" "\\;" word "${word}")
+      list(APPEND words "${word}")
+    endforeach()
+  endif()
+  set(${out_var} "${words}" PARENT_SCOPE)
+endfunction()
+
+# Writes each of the lines given, as they are.
+function(print_lines)
+  foreach(line IN LISTS ARGV)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${line}")
+  endforeach()
+endfunction()
+
+recorded_tests(tests)
+if(PRINT STREQUAL "names")
+  foreach(test IN LISTS tests)
+    string(JSON name GET "${test}" name)
+    print_lines("${name}")
+  endforeach()
+elseif(PRINT STREQUAL "packages")
+  set(packages "")
+  foreach(test IN LISTS tests)
+    # A test that needs a tool is run by its shell as require_tool.sh TOOL
+    # PACKAGE COMMAND...
+    command_words("${test}" words)
+    list(LENGTH words count)
+    if(count GREATER 3)
+      list(GET words 1 script)
+      if(script MATCHES "/tests/require_tool\\.sh$")
+        list(GET words 3 name)
+        list(APPEND packages "${name}")
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES packages)
+  list(SORT packages)
+  print_lines(${packages})
+elseif(PRINT STREQUAL "command")
+  foreach(test IN LISTS tests)
+    string(JSON name GET "${test}" name)
+    if(name STREQUAL TEST)
+      command_words("${test}" words)
+      print_lines(${words})
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "the record has no test named ${TEST}")
+else()
+  message(FATAL_ERROR "no answer named ${PRINT}: names, packages or command")
+endif()
