@@ -147,4 +147,12 @@ endfunction()
 # The checks of what this build releases (SUMS_RELEASE_KIND): a refusal,
 # the platform's archive, another architecture's .deb, or this machine's
 # files with the checks of the tree itself (README, builds of copies, lint).
-include(release_${SUMS_RELEASE_KIND}.cmake)
+if(SUMS_RELEASE_KIND STREQUAL "native")
+  include(release_native.cmake)
+elseif(SUMS_RELEASE_KIND STREQUAL "deb")
+  include(release_deb.cmake)
+elseif(SUMS_RELEASE_KIND STREQUAL "archive")
+  include(release_archive.cmake)
+else()
+  include(release_none.cmake)
+endif()
