@@ -4,7 +4,7 @@
 #   cmake -DRECORD=FILE -DPRINT=names -P cmake/test_records.cmake
 #       every test's name
 #   cmake -DRECORD=FILE -DPRINT=packages -P cmake/test_records.cmake
-#       the Debian packages that the tests' TOOLs name (the word after the
+#       the Debian packages that the tests' TOOLs name (the word after each
 #       tool, where tests/require_tool.sh runs the test), each once, sorted
 #   cmake -DRECORD=FILE -DPRINT=command -DTEST=NAME -P cmake/test_records.cmake
 #       the words of the test NAME's command
@@ -57,17 +57,25 @@ if(PRINT STREQUAL "names")
 elseif(PRINT STREQUAL "packages")
   set(packages "")
   foreach(test IN LISTS tests)
-    # A test that needs a tool is run by its shell as require_tool.sh TOOL
-    # PACKAGE COMMAND...
+    # A test that needs tools is run by its shell as require_tool.sh TOOL
+    # PACKAGE COMMAND..., a tool at a time.
     command_words("${test}" words)
     list(LENGTH words count)
-    if(count GREATER 3)
-      list(GET words 1 script)
-      if(script MATCHES "/tests/require_tool\\.sh$")
-        list(GET words 3 name)
-        list(APPEND packages "${name}")
+    set(at 0)
+    while(count GREATER at)
+      math(EXPR script "${at} + 1")
+      math(EXPR package "${at} + 3")
+      if(package GREATER_EQUAL count)
+        break()
       endif()
-    endif()
+      list(GET words ${script} script)
+      if(NOT script MATCHES "/tests/require_tool\\.sh$")
+        break()
+      endif()
+      list(GET words ${package} name)
+      list(APPEND packages "${name}")
+      math(EXPR at "${at} + 4")
+    endwhile()
   endforeach()
   list(REMOVE_DUPLICATES packages)
   list(SORT packages)

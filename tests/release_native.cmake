@@ -149,9 +149,11 @@ sums_test(NAME release_check_rejects_files_that_ignore_source_date_epoch LABELS 
 
 # The release files the same bytes when another user builds them, and under
 # reprotest's variations, each as root, with every core.
-sums_test(NAME release_files_as_other_user LABELS root SERIAL NEEDS root git_checkout TOOL setpriv util-linux
+sums_test(NAME release_files_as_other_user LABELS root SERIAL NEEDS root git_checkout
+  TOOL setpriv util-linux musl-gcc musl-tools
   COMMAND bash ${here}/release_files_as_other_user.sh)
-sums_test(NAME release_files_reprotest LABELS root SERIAL NEEDS root git_checkout TOOL reprotest reprotest
+sums_test(NAME release_files_reprotest LABELS root SERIAL NEEDS root git_checkout
+  TOOL reprotest reprotest disorderfs disorderfs faketime faketime diffoscope diffoscope-minimal
   COMMAND bash ${here}/release_files_reprotest.sh)
 
 include(readme.cmake)

@@ -3,8 +3,8 @@
 #   sums_test(NAME name LABELS label... COMMAND word...
 #     [REJECTS pattern]     the command is a check run on a known-bad input:
 #                           it must fail, printing a line matching pattern
-#     [TOOL tool package]   run where the tool is, skipped where neither it
-#                           nor its Debian package is installed
+#     [TOOL tool package...] run where each tool is, skipped where one is
+#                           not, nor its Debian package
 #     [NEEDS fact...]       skipped, with the reason, in a build that lacks
 #                           one of these facts (see build_fact)
 #     [SETUP fixture...] [REQUIRES fixture...] [CLEANUP fixture...]
@@ -80,9 +80,20 @@ function(sums_test)
   if(DEFINED test_REJECTS)
     set(command bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/rejects.sh "${test_REJECTS}" ${command})
   endif()
-  if(test_TOOL)
-    set(command bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/require_tool.sh ${test_TOOL} ${command})
+  # Each tool, the first outermost, so that the first missing one is named.
+  list(LENGTH test_TOOL words)
+  math(EXPR odd "${words} % 2")
+  if(odd)
+    message(FATAL_ERROR "sums_test(${test_NAME}): TOOL takes pairs, a tool and its Debian package")
   endif()
+  while(words GREATER 0)
+    math(EXPR package "${words} - 1")
+    math(EXPR tool "${words} - 2")
+    list(GET test_TOOL ${tool} tool)
+    list(GET test_TOOL ${package} package)
+    set(command bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/require_tool.sh ${tool} ${package} ${command})
+    math(EXPR words "${words} - 2")
+  endwhile()
   lacking_fact("${test_NEEDS}" lacking)
   if(lacking)
     sums_skip_command("${lacking}" command)
