@@ -48,6 +48,7 @@ alter status-grows index.html ' min-height: 1.5em;' ''
 alter asks-an-icon index.html '<link rel="icon" href="data:,">' ''
 alter says-nothing index.html '<noscript>' '<!--'
 alter says-nothing index.html '</noscript>' '-->'
+# shellcheck disable=SC2016 # a JavaScript template's expansion, not the shell's
 alter hides-command sums.js '    ${serve_command}' '    a web server'
 alter marks-300 sums.js 'sum > threshold' 'sum >= threshold'
 rm "$dest/no-programs"/*.wasm

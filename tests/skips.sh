@@ -11,7 +11,7 @@ output=$("$@" 2>&1)
 status=$?
 # Indented, so that a record of the run does not take this test for one
 # that skipped.
-sed 's/^/    /' <<<"$output"
+while IFS= read -r line; do printf '    %s\n' "$line"; done <<<"$output"
 if [ "$status" -ne 77 ]; then
     echo "skips: the check did not skip (status $status)" >&2
     exit 1

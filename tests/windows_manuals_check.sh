@@ -14,7 +14,7 @@ for manual in "$doc"/*.txt; do
     unix=$(tr -d '\r' <"$manual" | grep -n -E '<\(|/usr/|SIGPIPE|^ *\$ ' || true)
     if [ -n "$unix" ]; then
         echo "$manual speaks of Unix:"
-        sed 's/^/    /' <<<"$unix"
+        while IFS= read -r line; do printf '    %s\n' "$line"; done <<<"$unix"
         failed=1
     fi
 done
