@@ -122,6 +122,10 @@ if(lookup_of_the_last STREQUAL lookup)
   message(FATAL_ERROR "the presets reader no longer gathers packages as this check's copy expects")
 endif()
 file(WRITE ${checks}/presets-packages/last-only/presets.cmake "${lookup_of_the_last}")
+# Each copy beside the JSON reading it includes.
+foreach(copy presets-packages presets-packages/last-only)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/json.cmake ${checks}/${copy}/json.cmake COPYONLY)
+endforeach()
 file(WRITE ${checks}/presets-packages/without-googletest/CMakePresets.json "{\"version\": 6, \"configurePresets\": [
   {\"name\": \"cross-without-googletest\", \"binaryDir\": \"\${sourceDir}/build\",
    \"toolchainFile\": \"${fixtures}/toolchains/cross-without-googletest.cmake\"}]}\n")

@@ -94,7 +94,7 @@ sums_test(NAME every_test_tools_check_rejects_a_test_skipped_for_a_tool LABELS t
 set(ci_copy ${scratch}/ci)
 sums_test(NAME ci_copy_made LABELS tools SETUP ci_copy
   COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1/cmake\" \"$1/tests\" && cp -R \"$2\"/. \"$1\" &&
-    cp -R \"$0/.ci\" \"$1/\" && cp \"$0/cmake/presets.cmake\" \"$0/cmake/test_records.cmake\" \"$1/cmake/\" &&
+    cp -R \"$0/.ci\" \"$1/\" && cp \"$0/cmake/presets.cmake\" \"$0/cmake/test_records.cmake\" \"$0/cmake/json.cmake\" \"$1/cmake/\" &&
     cp \"$0/tests/every_test_ran.sh\" \"$0/tests/require_tool.sh\" \"$1/tests/\""
   ${PROJECT_SOURCE_DIR} ${ci_copy} ${fixtures}/ci)
 set(ci_run env SUMS_CI_STEPS=${ci_copy}/steps.txt bash ${ci_copy}/.ci/run)
