@@ -35,6 +35,14 @@ function(preset_entries kind out_var)
   set(${out_var} "${entries}" PARENT_SCOPE)
 endfunction()
 
+# The presets' JSON text `json` with `entry` appended to its array `kind`,
+# for copies of the presets that hold one fault.
+function(presets_appended json kind entry out_var)
+  string(JSON count LENGTH "${json}" ${kind})
+  string(JSON updated SET "${json}" ${kind} ${count} "${entry}")
+  set(${out_var} "${updated}" PARENT_SCOPE)
+endfunction()
+
 # The entry of the `kind` preset `name`.
 function(preset_entry kind name out_var)
   preset_entries(${kind} entries)

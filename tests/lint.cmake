@@ -42,11 +42,12 @@ sums_test(NAME lint_shellcheck_rejects_a_finding_in_a_script_without_sh LABELS l
 set(presets_check ${CMAKE_COMMAND} -P ${here}/presets_check.cmake)
 sums_test(NAME lint_presets LABELS lint
   COMMAND ${CMAKE_COMMAND} -DPRESETS_FILE=${PROJECT_SOURCE_DIR}/CMakePresets.json -P ${here}/presets_check.cmake)
-file(READ ${PROJECT_SOURCE_DIR}/CMakePresets.json presets)
+set(PRESETS_FILE ${PROJECT_SOURCE_DIR}/CMakePresets.json)
+include(${PROJECT_SOURCE_DIR}/cmake/presets.cmake)
+set(presets "${presets_json}")
 # Appends `entry` to the array `kind` of `json_var`.
 function(append_preset json_var kind entry)
-  string(JSON count LENGTH "${${json_var}}" ${kind})
-  string(JSON updated SET "${${json_var}}" ${kind} ${count} "${entry}")
+  presets_appended("${${json_var}}" ${kind} "${entry}" updated)
   set(${json_var} "${updated}" PARENT_SCOPE)
 endfunction()
 append_preset(presets configurePresets [=[{"name": "orphan", "inherits": "gcc"}]=])
@@ -92,7 +93,7 @@ string(REGEX REPLACE "\n\\| any Linux on aarch64 [^\n]*" "" readme_without_aarch
 file(WRITE ${copies}/without-aarch64/README.md "${readme_without_aarch64}")
 string(REPLACE "mipsel, mips64el)" "mips64el)" contributing_without_mipsel "${contributing}")
 file(WRITE ${copies}/without-mipsel/CONTRIBUTING.md "${contributing_without_mipsel}")
-file(READ ${PROJECT_SOURCE_DIR}/CMakePresets.json presets)
+set(presets "${presets_json}")
 string(REPLACE "\"name\": \"cross-mipsel\", \"vendor\": {\"sums\": {\"ci-group\": \"cross\"}}"
   "\"name\": \"cross-mipsel\", \"vendor\": {\"sums\": {\"ci-group\": \"configs\"}}" presets_regrouped "${presets}")
 file(WRITE ${copies}/regrouped.json "${presets_regrouped}")
