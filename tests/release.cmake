@@ -154,5 +154,10 @@ elseif(SUMS_RELEASE_KIND STREQUAL "deb")
 elseif(SUMS_RELEASE_KIND STREQUAL "archive")
   include(release_archive.cmake)
 else()
+  # Another architecture's .deb, which this build does not make: its checks
+  # are there, and skip, saying why.
+  set(sums_part_needs release_file)
+  include(release_deb.cmake)
+  set(sums_part_needs "")
   include(release_none.cmake)
 endif()

@@ -10,8 +10,9 @@
 #     [SETUP fixture...] [REQUIRES fixture...] [CLEANUP fixture...]
 #     [SERIAL]              it builds with every core, so runs alone; it
 #                           must be labelled slow
-# Every test also takes the labels in sums_part_labels, which the file that
-# includes a part of the suite sets for all of it.
+# Every test also takes the labels in sums_part_labels and needs the facts
+# in sums_part_needs, which the file that includes a part of the suite sets
+# for all of it.
 #     [WORKING_DIRECTORY dir])
 #
 # A command is a CMake list: a script given with bash -c takes no
@@ -67,7 +68,12 @@ endmacro()
 function(sums_test)
   sums_test_keywords()
   cmake_parse_arguments(PARSE_ARGV 0 test "${sums_test_options}" "${sums_test_values}" "${sums_test_lists}")
-  if(test_UNPARSED_ARGUMENTS OR NOT test_NAME OR NOT test_LABELS OR NOT test_COMMAND)
+  # The facts that the part of the suite being registered needs, as the
+  # file that includes it says.
+  list(APPEND test_NEEDS ${sums_part_needs})
+  lacking_fact("${test_NEEDS}" lacking)
+  # A test that a build cannot run has no command to run there.
+  if(test_UNPARSED_ARGUMENTS OR NOT test_NAME OR NOT test_LABELS OR (NOT test_COMMAND AND NOT lacking))
     message(FATAL_ERROR "sums_test(${ARGV}): needs NAME, LABELS and COMMAND, and takes no other words")
   endif()
   # The labels of the part of the suite being registered, as its file says.
@@ -94,7 +100,6 @@ function(sums_test)
     set(command bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/require_tool.sh ${tool} ${package} ${command})
     math(EXPR words "${words} - 2")
   endwhile()
-  lacking_fact("${test_NEEDS}" lacking)
   if(lacking)
     sums_skip_command("${lacking}" command)
   endif()
