@@ -17,6 +17,7 @@ if [ ! -c /dev/fuse ]; then
 fi
 cd "$work/sums"
 log=$work/reprotest.log
-reprotest "${variations[@]}" -c "cmake -S . -B rb -DBUILD_TESTING=OFF && cmake --build rb -j $(nproc) \
-    --target package package_source" . 'rb/*.deb rb/*.rpm rb/*.tar.gz' >"$log" 2>&1 || { cat "$log"; exit 1; }
+# Built as every other build of the tree is, by tests/other_build.sh.
+reprotest "${variations[@]}" -c "bash tests/other_build.sh --target package --target package_source . rb" \
+    . 'rb/*.deb rb/*.rpm rb/*.tar.gz' >"$log" 2>&1 || { cat "$log"; exit 1; }
 echo "reprotest: the package and the source archive reproduce"
