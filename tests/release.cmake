@@ -52,7 +52,7 @@ sums_test(NAME gather_rejects_a_file_two_builds_made_otherwise LABELS release
 # The refusal check fails on a package target that fails for another reason
 # and on one that leaves a package behind, in builds made for that.
 set(targets ${fixtures}/package-target)
-sums_rejects_table(LABELS package CHECK bash ${here}/package_check.sh refused AFTER "no package from this build" CASES
+sums_rejects_table(LABELS package CHECK bash ${here}/package_refused_check.sh AFTER "no package from this build" CASES
   "package_check_rejects_another_failure|failed for another reason|${targets}/fails-otherwise,${checks}/fails-otherwise-build"
   "package_check_rejects_a_package_left|the build left a package|${targets}/leaves-package,${checks}/leaves-package-build"
   "package_check_rejects_a_tree_that_does_not_configure|could not configure|${targets}/no-such-tree,${checks}/no-such-tree-build")
@@ -96,7 +96,7 @@ endfunction()
 # shown failing, a list that leaves out LEAVE_OUT.
 function(add_contents_checks)
   cmake_parse_arguments(PARSE_ARGV 0 release "" "PAGES;LEAVE_OUT" "FILES;RUNNER")
-  set(contents env SUMS_STRIP=${CMAKE_STRIP} bash ${here}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR})
+  set(contents env SUMS_STRIP=${CMAKE_STRIP} bash ${here}/package_contents_check.sh ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR})
   sums_test(NAME package_contents LABELS package REQUIRES package TOOL man man-db
     COMMAND ${contents} ${checks}/package ${release_PAGES} ${release_FILES} -- ${release_RUNNER})
   set(fewer ${release_FILES})
@@ -112,11 +112,11 @@ endfunction()
 # libraries and lack the protections lintian looks for.
 function(add_deb_checks)
   sums_test(NAME package_lintian LABELS package REQUIRES package NEEDS shipped_programs TOOL lintian lintian
-    COMMAND bash ${here}/package_check.sh lintian ${SUMS_PACKAGE_FILE} ${CMAKE_CXX_COMPILER_ID})
+    COMMAND bash ${here}/deb_check.sh lintian ${SUMS_PACKAGE_FILE} ${CMAKE_CXX_COMPILER_ID})
   sums_test(NAME package_installed_size LABELS package REQUIRES package TOOL dpkg-deb dpkg
-    COMMAND bash ${here}/package_check.sh installed-size ${SUMS_PACKAGE_FILE})
+    COMMAND bash ${here}/deb_check.sh installed-size ${SUMS_PACKAGE_FILE})
   sums_test(NAME package_depends LABELS package REQUIRES package NEEDS shipped_programs
-    COMMAND bash ${here}/package_check.sh depends ${SUMS_PACKAGE_FILE})
+    COMMAND bash ${here}/deb_check.sh depends ${SUMS_PACKAGE_FILE})
 endfunction()
 
 # The release file, made by the command of its target.

@@ -18,7 +18,7 @@ endif()
 add_contents_checks(FILES ${archived_files} PAGES ${pages} RUNNER ${archive_emulator}
   LEAVE_OUT ${SUMS_ARCHIVE_TOP}/LICENSE)
 # The same archive, checked against a list with a file more than it holds.
-set(contents bash ${here}/package_check.sh contents ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR})
+set(contents bash ${here}/package_contents_check.sh ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR})
 sums_test(NAME package_check_rejects_missing_files LABELS package REQUIRES package
   REJECTS "missing ${SUMS_ARCHIVE_TOP}/CHANGES"
   COMMAND ${contents} ${checks}/package-missing ${pages} ${archived_files} ${SUMS_ARCHIVE_TOP}/CHANGES
@@ -31,9 +31,9 @@ add_checksum_tests(package)
 # order: checked on the archive, and on archives of its kind that break
 # that each in one way, made from a small tree.
 sums_test(NAME package_archive_is_canonical LABELS package REQUIRES package
-  COMMAND bash ${here}/package_check.sh canonical ${SUMS_PACKAGE_FILE})
+  COMMAND bash ${here}/archive_check.sh canonical ${SUMS_PACKAGE_FILE})
 set(odd ${checks}/odd-archives)
-set(canonical_check bash ${here}/package_check.sh canonical)
+set(canonical_check bash ${here}/archive_check.sh canonical)
 if(SUMS_PACKAGE_FILE MATCHES "\\.zip$")
   sums_test(NAME odd_archives_made LABELS package SETUP odd_archives
     COMMAND bash -c "rm -rf \"$0\" && mkdir -p \"$0/top\" && cd \"$0\" && echo b >top/b && echo a >top/a &&
@@ -45,8 +45,8 @@ if(SUMS_PACKAGE_FILE MATCHES "\\.zip$")
     "package_check_rejects_an_archive_with_owners_and_unix_times|keep extra fields|${odd}/extra-fields.zip")
   # Its texts are Windows texts, its manuals plain text.
   sums_test(NAME package_texts_are_windows_texts LABELS package REQUIRES package
-    COMMAND bash ${here}/package_check.sh texts ${SUMS_PACKAGE_FILE})
-  sums_rejects_table(LABELS package REQUIRES odd_archives CHECK bash ${here}/package_check.sh texts CASES
+    COMMAND bash ${here}/archive_check.sh texts ${SUMS_PACKAGE_FILE})
+  sums_rejects_table(LABELS package REQUIRES odd_archives CHECK bash ${here}/archive_check.sh texts CASES
     "package_check_rejects_a_zip_of_unix_texts|top/a top/b end lines with LF alone|${odd}/unix-texts.zip"
     "package_check_rejects_a_zip_with_overstrikes|top/a keep a formatter's overstrikes|${odd}/overstruck.zip")
 else()

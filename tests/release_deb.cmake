@@ -8,7 +8,7 @@ add_deb_checks()
 add_contents_checks(FILES ${packaged_files} PAGES 1 RUNNER ${CMAKE_CROSSCOMPILING_EMULATOR}
   LEAVE_OUT usr/share/doc/sums/changelog.gz)
 sums_test(NAME package_refused_without_libc6 LABELS package SERIAL
-  COMMAND bash ${here}/package_check.sh refused ${PROJECT_SOURCE_DIR} ${checks}/refused "not unpacked in ${checks}/no-libc6"
+  COMMAND bash ${here}/package_refused_check.sh ${PROJECT_SOURCE_DIR} ${checks}/refused "not unpacked in ${checks}/no-libc6"
   ${platform_arguments} -DSUMS_DEBIAN_LIBC6_DIR=${checks}/no-libc6)
 
 # The libc6 the dependency comes from is the target's, as unpacked for this

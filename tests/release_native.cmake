@@ -4,8 +4,8 @@
 add_package_made()
 
 # The Debian package.
-set(lintian bash ${here}/package_check.sh lintian)
-set(contents bash ${here}/package_check.sh contents)
+set(lintian bash ${here}/deb_check.sh lintian)
+set(contents bash ${here}/package_contents_check.sh)
 add_deb_checks()
 add_contents_checks(FILES ${packaged_files} PAGES 1 LEAVE_OUT usr/share/doc/sums/changelog.gz)
 
@@ -16,7 +16,7 @@ sums_test(NAME package_careless_made LABELS package SETUP careless_package
 sums_test(NAME package_check_rejects_lintian_tags LABELS package REQUIRES careless_package TOOL lintian lintian
   REJECTS "E: sums-careless: no-copyright-file" COMMAND ${lintian} ${careless} ${CMAKE_CXX_COMPILER_ID})
 sums_test(NAME package_check_rejects_other_depends LABELS package REQUIRES careless_package
-  REJECTS "should depend on libc6" COMMAND bash ${here}/package_check.sh depends ${careless})
+  REJECTS "should depend on libc6" COMMAND bash ${here}/deb_check.sh depends ${careless})
 sums_test(NAME package_check_rejects_missing_files LABELS package REQUIRES careless_package
   REJECTS "missing usr/bin/sumcensus"
   COMMAND ${contents} ${careless} ${PROJECT_BINARY_DIR} ${checks}/careless-unpacked 1 ${packaged_files})
@@ -40,16 +40,16 @@ sums_rejects_table(${altered} NEEDS unfortified_tag CASES
   "package_check_rejects_unfortified|hardening-no-fortify-functions|${checks}/unfortified.deb")
 sums_test(NAME package_check_rejects_another_installed_size LABELS package REQUIRES altered_packages
   TOOL dpkg-deb dpkg REJECTS "Installed-Size is 68, and dpkg's rule gives [0-9]+ for its files"
-  COMMAND bash ${here}/package_check.sh installed-size ${checks}/installed-size-off.deb)
+  COMMAND bash ${here}/deb_check.sh installed-size ${checks}/installed-size-off.deb)
 # Its ar members are dated the release too.
 sums_test(NAME release_check_rejects_undated_package_members LABELS package REQUIRES altered_packages
   TOOL dpkg-deb dpkg REJECTS "are not all"
   COMMAND bash ${here}/release_files_check.sh mtimes ${SUMS_RELEASE_EPOCH} ${checks}/undated-members.deb)
 sums_test(NAME package_check_rejects_a_library_too_many LABELS package REQUIRES altered_packages
-  REJECTS "should depend on libc6" COMMAND bash ${here}/package_check.sh depends ${checks}/depends-more.deb)
+  REJECTS "should depend on libc6" COMMAND bash ${here}/deb_check.sh depends ${checks}/depends-more.deb)
 # The cross build's check of the package target's refusal, in a build that makes one.
 sums_test(NAME package_check_rejects_a_package_made LABELS package SERIAL REJECTS "the build made a package"
-  COMMAND bash ${here}/package_check.sh refused ${PROJECT_SOURCE_DIR} ${checks}/makes-package "no package from this build"
+  COMMAND bash ${here}/package_refused_check.sh ${PROJECT_SOURCE_DIR} ${checks}/makes-package "no package from this build"
   ${platform_arguments})
 
 # The RPM package: rpmlint with the project's configuration finds nothing,
