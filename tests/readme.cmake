@@ -2,12 +2,13 @@
 # they print, its platform table shows every recorded report; and the
 # README check fails on small checkouts with one fault each.
 set(readme_check bash ${here}/readme_check.sh)
+set(readme_copy_check bash ${here}/readme_copy_check.sh)
 file(WRITE ${checks}/reports/sumsample.txt "${SUMS_REPORT_sumsample_glibc}")
 file(WRITE ${checks}/reports/sumcensus.txt "${SUMS_REPORT_sumcensus}")
 sums_test(NAME readme_blocks LABELS readme SERIAL NEEDS readme_figures git_checkout
-  COMMAND ${readme_check} blocks ${PROJECT_SOURCE_DIR} ${checks}/readme)
+  COMMAND ${readme_copy_check} blocks ${PROJECT_SOURCE_DIR} ${checks}/readme)
 sums_test(NAME readme_without_googletest LABELS readme SERIAL NEEDS readme_figures git_checkout
-  COMMAND ${readme_check} without-googletest ${PROJECT_SOURCE_DIR} ${checks}/no-googletest
+  COMMAND ${readme_copy_check} without-googletest ${PROJECT_SOURCE_DIR} ${checks}/no-googletest
   ${checks}/reports/sumsample.txt ${checks}/reports/sumcensus.txt)
 file(WRITE ${checks}/other-output.txt "${SUMS_REPORT_sumcensus}${SUMS_REPORT_sumcensus}")
 sums_test(NAME readme_check_rejects_other_output LABELS readme REJECTS "shows output that its first block does not print"
@@ -29,9 +30,9 @@ file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
 string(REPLACE "## Platforms\n" "## Platforms\n\n| a platform of its own | - | - | 10000001, 0.666667 |\n" readme "${readme}")
 file(WRITE ${checks}/other-figures/README.md "${readme}")
 sums_test(NAME readme_platform_figures LABELS readme
-  COMMAND ${readme_check} figures ${PROJECT_SOURCE_DIR}/README.md ${sampler_reports})
+  COMMAND bash ${here}/readme_figures_check.sh ${PROJECT_SOURCE_DIR}/README.md ${sampler_reports})
 list(JOIN sampler_reports "," reports)
-sums_rejects_table(LABELS readme CHECK ${readme_check} figures CASES
+sums_rejects_table(LABELS readme CHECK bash ${here}/readme_figures_check.sh CASES
   "readme_check_rejects_figures_of_its_own|10000001, 0.666667, which no recorded report has|${checks}/other-figures/README.md,${reports}"
   "readme_check_rejects_a_readme_without_figures|has no figures in its platform table|${fixtures}/checkout-without-blocks/README.md,${reports}"
   "readme_check_rejects_a_report_not_shown|10000000, 0.666667 .* is not in the README|${PROJECT_SOURCE_DIR}/README.md,${reports},${checks}/reports/unshown.txt")
@@ -84,7 +85,7 @@ sums_test(NAME readme_check_rejects_a_failing_block LABELS readme REQUIRES fake_
 sums_rejects_table(LABELS readme REQUIRES fake_checkouts WORKING_DIRECTORY ${fakes}/no-blocks CHECK ${readme_check} CASES
   "readme_check_rejects_a_readme_without_blocks|README.md has no block 1|run,1,${fakes}/out.txt"
   "readme_check_rejects_a_readme_that_shows_nothing|shows no output|shown,${fakes}/no-blocks/README.md,${fakes}/shown.txt")
-sums_rejects_table(LABELS readme REQUIRES fake_checkouts WORKING_DIRECTORY ${fakes} CHECK ${readme_check} CASES
+sums_rejects_table(LABELS readme REQUIRES fake_checkouts WORKING_DIRECTORY ${fakes} CHECK ${readme_copy_check} CASES
   "readme_check_rejects_tests_that_run_when_off|ctest passed in a build configured without tests|blocks,${fakes}/ctest-passes,${fakes}/ctest-passes-copy"
   "readme_check_rejects_a_suite_that_undoes_the_uninstall|the README's uninstall left|blocks,${fakes}/reinstalls,${fakes}/reinstalls-copy"
   "readme_check_rejects_an_uninstall_that_leaves_directories|the README's uninstall left:.*/share|blocks,${fakes}/leaves-directories,${fakes}/leaves-directories-copy"

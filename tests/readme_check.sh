@@ -1,25 +1,10 @@
 #!/usr/bin/env bash
-# Checks that the README's commands work as they stand and that the output
-# it shows is what they print.
+# The README's blocks as they stand, and the output it shows.
 #   readme_check.sh block N [README]          prints its Nth fenced block
 #   readme_check.sh run N OUTPUT              runs block N of ./README.md as it stands,
 #                                             showing and saving in OUTPUT what it prints
 #   readme_check.sh shown README OUTPUT       the first text block is how OUTPUT ends
-#   readme_check.sh blocks SOURCE WORKDIR     in a copy of SOURCE: blocks 1, 2, 1, and
-#                                             then ctest fails, as no tests are built;
-#                                             the README's install command, before
-#                                             block 2, and its uninstall, after it,
-#                                             leave nothing installed, and remove
-#                                             nothing they did not put down
-#   readme_check.sh figures README REPORT...  the sampler's figures in the platform
-#                                             table are exactly those of the REPORT
-#                                             files, each a recorded sampler report
-#   readme_check.sh without-googletest SOURCE WORKDIR REPORT...
-#                                             with GoogleTest hidden, block 1 prints the
-#                                             REPORT files and block 2 names libgtest-dev
-# Compiler warnings are errors in every build these make.
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
 # The README's commands run in its reader's locale; this script reads text
 # byte for byte, in the C locale.
 readers_locale=(env -u LC_ALL)
@@ -63,136 +48,11 @@ run_block() {
     return "$status"
 }
 
-# A copy of the checkout $1 in $2, with warnings as errors cached in build/,
-# so that the README's own configure keeps them.
-prepare_copy() {
-    # The caller's flags stay: the README's blocks run as its reader runs them.
-    "${readers_locale[@]}" bash "$here/other_build.sh" --copy "$2" --configure-only --keep-caller-flags "$1" "$2/build"
-}
-
-# The README's install or uninstall command ($1: "cmake --install" or
-# "install_manifest.txt"), from the block that uninstalls, run as its user
-# would, into the prefix $2.
-install_command() {
-    local n=1 text command=""
-    while text=$(block "$n" README.md) && [ -n "$text" ]; do
-        if grep -q -F install_manifest.txt <<<"$text"; then
-            command=$(grep -m 1 -F -e "$1" <<<"$text")
-            break
-        fi
-        n=$((n + 1))
-    done
-    [ -n "$command" ] || { echo "README.md has no install block with $1" >&2; return 1; }
-    # The prefix goes in quoted, as a path with a space must.
-    printf -v quoted '%q' "$2"
-    command=${command//sudo /}
-    command=${command//\/usr\/local/"$quoted"}
-    echo "+ $command"
-    "${readers_locale[@]}" bash -euo pipefail -c "$command"
-}
-
-check_blocks() {
-    local copy=$2/sums out=$2/block1.out prefix=$2/prefix left before after
-    prepare_copy "$1" "$copy"
-    cd "$copy"
-    run_block 1 "$out"
-    check_shown README.md "$out"
-    rm -rf "$prefix"
-    install_command "cmake --install" "$prefix"
-    [ -n "$(find "$prefix" -type f)" ] || { echo "the README's install command installed nothing" >&2; return 1; }
-    run_block 2 "$2/block2.out"
-    install_command install_manifest.txt "$prefix"
-    left=$(find "$prefix" 2>/dev/null || true)
-    [ -z "$left" ] || { echo "after block 2, the README's uninstall left: $(tr '\n' ' ' <<<"$left")" >&2; return 1; }
-    echo "install, block 2 and uninstall leave nothing installed, not even a directory"
-    # A prefix whose directories were there before keeps them, and no more.
-    mkdir -p "$prefix/bin" "$prefix/share/man/man1" "$prefix/share/doc"
-    before=$(cd "$prefix" && find . | LC_ALL=C sort)
-    install_command "cmake --install" "$prefix"
-    install_command install_manifest.txt "$prefix"
-    after=""
-    if [ -d "$prefix" ]; then
-        after=$(cd "$prefix" && find . | LC_ALL=C sort)
-    fi
-    [ "$before" = "$after" ] ||
-        { echo "on a prefix whose directories were there, the README's uninstall left it otherwise: $(tr '\n' ' ' <<<"$after")" >&2; return 1; }
-    echo "on a prefix whose directories were there, install and uninstall leave it as it was"
-    # A file that something else put in a directory the install made stays.
-    rm -rf "$prefix"
-    install_command "cmake --install" "$prefix"
-    added=$(dirname "$(head -n 1 build/install_manifest.txt)")/put-there-later
-    echo "another program's file" >"$added"
-    install_command install_manifest.txt "$prefix"
-    [ -f "$added" ] ||
-        { echo "the README's uninstall removed $added, which the install did not put there" >&2; return 1; }
-    rm -rf "$prefix"
-    echo "a file put in an installed directory after the install survives the uninstall"
-    run_block 1 "$out"
-    check_shown README.md "$out"
-    # The test binaries from block 2 are still there, but must not be run.
-    if ctest --test-dir build --output-on-failure >"$2/ctest.out" 2>&1; then
-        cat "$2/ctest.out"
-        echo "ctest passed in a build configured without tests" >&2
-        return 1
-    fi
-    grep -q BUILD_TESTING "$2/ctest.out" || { cat "$2/ctest.out"; echo "ctest failed for another reason" >&2; return 1; }
-    echo "ctest in a build without tests fails, saying so"
-}
-
-# Each "valid count, probability" pair in the README's platform table.
-table_figures() {
-    awk '/^## / { inside = ($0 == "## Platforms") } inside && /^\|/ { print }' "$1" |
-        { grep -o -E '[0-9]+, 0\.[0-9]{6}' || true; } | LC_ALL=C sort -u
-}
-
-check_figures() {
-    local readme=$1 shown recorded=() report pair failures=0
-    shift
-    shown=$(table_figures "$readme")
-    [ -n "$shown" ] || { echo "$readme has no figures in its platform table" >&2; return 1; }
-    for report in "$@"; do
-        pair="$(sed -n 's/^Valid sums: //p' "$report"), $(sed -n 's/^Probability: //p' "$report")"
-        recorded+=("$pair")
-        grep -q -x -F "$pair" <<<"$shown" ||
-            { echo "the recorded report $pair ($report) is not in the README's platform table" >&2; failures=1; }
-    done
-    while read -r pair; do
-        grep -q -x -F "$pair" < <(printf '%s\n' "${recorded[@]}") ||
-            { echo "the README's platform table shows $pair, which no recorded report has" >&2; failures=1; }
-    done <<<"$shown"
-    [ "$failures" -eq 0 ] || return 1
-    echo "the platform table shows exactly the $# recorded sampler reports"
-}
-
-check_without_googletest() {
-    local source=$1 work=$2 copy=$2/sums hide=$2/hide-googletest.cmake
-    shift 2
-    mkdir -p "$work"
-    echo 'set(CMAKE_DISABLE_FIND_PACKAGE_GTest ON CACHE BOOL "as on a machine without it")' >"$hide"
-    export CMAKE_TOOLCHAIN_FILE=$hide
-    prepare_copy "$source" "$copy"
-    cd "$copy"
-    run_block 1 "$work/block1.out"
-    local expected
-    expected=$(cat "$@")
-    [ "$(tail -n "$(wc -l <<<"$expected")" "$work/block1.out")" = "$expected" ] ||
-        { cat "$work/block1.out"; echo "block 1 did not end with both reports" >&2; return 1; }
-    echo "block 1 printed both reports"
-    if run_block 2 "$work/block2.out" >/dev/null 2>&1; then
-        echo "block 2 passed without GoogleTest" >&2
-        return 1
-    fi
-    grep libgtest-dev "$work/block2.out" || { cat "$work/block2.out"; echo "block 2 failed, naming no libgtest-dev" >&2; return 1; }
-}
-
 mode=$1
 shift
 case $mode in
 block) block "$1" "${2:-README.md}" ;;
 run) run_block "$1" "$2" ;;
 shown) check_shown "$1" "$2" ;;
-figures) check_figures "$@" ;;
-blocks) check_blocks "$1" "$2" ;;
-without-googletest) check_without_googletest "$@" ;;
 *) echo "readme_check.sh: no mode $mode" >&2; exit 2 ;;
 esac

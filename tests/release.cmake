@@ -140,7 +140,7 @@ function(add_reproduce_tests)
   endif()
   if(dated_FILES)
     sums_test(NAME release_check_rejects_other_dates LABELS release ${needs} REQUIRES ${dated_REQUIRES}
-      REJECTS "are not all ${day_before}" COMMAND bash ${here}/release_files_check.sh mtimes ${day_before} ${dated_FILES})
+      REJECTS "are not all ${day_before}" COMMAND bash ${here}/release_stamps_check.sh mtimes ${day_before} ${dated_FILES})
   endif()
 endfunction()
 

@@ -7,19 +7,13 @@
 #                                       of the checkout TREE, as this shell's
 #                                       user, umask, locale and time zone, and
 #                                       prints their paths
-#   release_files_check.sh mtimes [--at-most] EPOCH FILE...
-#                                       every time stamp in the FILEs (.deb,
-#                                       .rpm, .tar.gz, .zip) is EPOCH, or with
-#                                       --at-most none is later
-#   release_files_check.sh modes FILE...
-#                                       every FILE is mode 0644, as a download is
 #   release_files_check.sh reproduce SOURCE WORKDIR RELEASE_EPOCH [CMAKE_ARG...]
 #                                       two copies of SOURCE at different paths,
 #                                       built a second apart with other umasks,
 #                                       locales and time zones, make the same
 #                                       files, mode 0644: with SOURCE_DATE_EPOCH
 #                                       unset, all dated the release, and with it
-#                                       set, none later
+#                                       set, none later (release_stamps_check.sh)
 # CMAKE_ARGs go to each configure: a toolchain file, as a path in the tree.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -43,69 +37,6 @@ make_release_files() {
     [ "$made" = "$listed" ] ||
         { echo "the package targets made $(tr '\n' ' ' <<<"$made")and release-files.txt lists $(tr '\n' ' ' <<<"$listed")" >&2; return 1; }
     cat "$dir/release-files.txt"
-}
-
-# The time stamps of a release file's members, as "YYYY-MM-DD HH:MM:SS" in UTC.
-member_times() {
-    local -x LC_ALL=C
-    case $1 in
-    # The package's ar members, and each file's.
-    *.deb)
-        TZ=UTC ar tv "$1" | awk '{ print $4, $5, $7, $6 }' | while read -r month day year time; do
-            date -u -d "$month $day $year $time" '+%F %T'
-        done
-        dpkg-deb --fsys-tarfile "$1" | tar -tv --full-time --utc -f - | awk '{ print $4 " " $5 }'
-        ;;
-    *.tar.gz) tar -tvzf "$1" --full-time --utc | awk '{ print $4 " " $5 }' ;;
-    # The package's build time, and each file's.
-    *.rpm) rpm -qp --queryformat '%{BUILDTIME}\n[%{FILEMTIMES}\n]' "$1" 2>/dev/null |
-        while read -r seconds; do date -u -d "@$seconds" '+%F %T'; done ;;
-    # zip keeps local times, which the archive's maker wrote in UTC.
-    *.zip) TZ=UTC zipinfo -l -T "$1" | awk '$1 ~ /^[-d]/ { t = $8
-        print substr(t, 1, 4) "-" substr(t, 5, 2) "-" substr(t, 7, 2) " " \
-            substr(t, 10, 2) ":" substr(t, 12, 2) ":" substr(t, 14, 2) }' ;;
-    *) echo "$1: not a .deb, .rpm, .tar.gz or .zip" >&2; return 1 ;;
-    esac
-}
-
-# The distinct time stamps, in seconds, in the files given.
-time_stamps() {
-    local file
-    for file in "$@"; do
-        member_times "$file" || return
-    done | LC_ALL=C sort -u | while read -r stamp; do date -u -d "$stamp" +%s; done | sort -n -u
-}
-
-check_mtimes() {
-    local at_most=0 epoch stamps latest
-    if [ "$1" = --at-most ]; then
-        at_most=1
-        shift
-    fi
-    epoch=$1
-    shift
-    stamps=$(time_stamps "$@")
-    [ -n "$stamps" ] || { echo "no time stamps in $*" >&2; return 1; }
-    if [ "$at_most" = 1 ]; then
-        latest=$(tail -n 1 <<<"$stamps")
-        [ "$latest" -le "$epoch" ] ||
-            { echo "a time stamp, $(date -u -d "@$latest"), is later than $(date -u -d "@$epoch")" >&2; return 1; }
-        echo "every time stamp is at most $(date -u -d "@$epoch")"
-    else
-        [ "$stamps" = "$epoch" ] ||
-            { echo "time stamps $(tr '\n' ' ' <<<"$stamps")are not all $epoch ($(date -u -d "@$epoch"))" >&2; return 1; }
-        echo "every time stamp is $(date -u -d "@$epoch")"
-    fi
-}
-
-check_modes() {
-    local file mode failed=0
-    for file in "$@"; do
-        mode=$(stat -c %a "$file") || { failed=1; continue; }
-        [ "$mode" = 644 ] || { echo "$file is mode $mode, not 644" >&2; failed=1; }
-    done
-    [ "$failed" -eq 0 ] || return 1
-    echo "every file is mode 644"
 }
 
 # The files that a copy of SOURCE at $2 makes in its build directory $3, with umask $4, locale $5, zone $6.
@@ -139,11 +70,11 @@ check_reproduce() {
         for i in "${!a[@]}"; do
             bash "$here/same_bytes.sh" "${a[$i]}" "${b[$i]}"
         done
-        check_modes "${a[@]}" "${b[@]}"
+        bash "$here/release_stamps_check.sh" modes "${a[@]}" "${b[@]}"
         if [ "$run" = unset ]; then
-            check_mtimes "$release_epoch" "${a[@]}"
+            bash "$here/release_stamps_check.sh" mtimes "$release_epoch" "${a[@]}"
         else
-            check_mtimes --at-most "$SOURCE_DATE_EPOCH" "${a[@]}"
+            bash "$here/release_stamps_check.sh" mtimes --at-most "$SOURCE_DATE_EPOCH" "${a[@]}"
         fi
         echo "SOURCE_DATE_EPOCH $run: both builds made the same files"
     done
@@ -153,8 +84,6 @@ mode=$1
 shift
 case $mode in
 build) make_release_files "$@" ;;
-mtimes) check_mtimes "$@" ;;
-modes) check_modes "$@" ;;
 reproduce) check_reproduce "$@" ;;
 *) echo "release_files_check.sh: no mode $mode" >&2; exit 2 ;;
 esac

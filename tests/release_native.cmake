@@ -44,7 +44,7 @@ sums_test(NAME package_check_rejects_another_installed_size LABELS package REQUI
 # Its ar members are dated the release too.
 sums_test(NAME release_check_rejects_undated_package_members LABELS package REQUIRES altered_packages
   TOOL dpkg-deb dpkg REJECTS "are not all"
-  COMMAND bash ${here}/release_files_check.sh mtimes ${SUMS_RELEASE_EPOCH} ${checks}/undated-members.deb)
+  COMMAND bash ${here}/release_stamps_check.sh mtimes ${SUMS_RELEASE_EPOCH} ${checks}/undated-members.deb)
 sums_test(NAME package_check_rejects_a_library_too_many LABELS package REQUIRES altered_packages
   REJECTS "should depend on libc6" COMMAND bash ${here}/deb_check.sh depends ${checks}/depends-more.deb)
 # The cross build's check of the package target's refusal, in a build that makes one.
@@ -78,10 +78,10 @@ sums_test(NAME package_rpm_check_rejects_a_warning_alone LABELS package REQUIRES
 # package's; its licence files are marked so, as rpm's --excludedocs keeps
 # them. A changelog of other words, and a file marked otherwise, fail.
 sums_test(NAME package_rpm_changelog LABELS package REQUIRES rpm_package NEEDS rpmbuild TOOL rpm rpm
-  COMMAND ${rpm_check} changelog ${SUMS_RPM_FILE} ${PROJECT_BINARY_DIR}/changelog)
+  COMMAND bash ${here}/rpm_changelog_check.sh ${SUMS_RPM_FILE} ${PROJECT_BINARY_DIR}/changelog)
 sums_test(NAME package_rpm_check_rejects_another_changelog LABELS package REQUIRES rpm_package NEEDS rpmbuild
   TOOL rpm rpm REJECTS "the changelog of .* is not .*other-changelog's"
-  COMMAND ${rpm_check} changelog ${SUMS_RPM_FILE} ${fixtures}/other-changelog)
+  COMMAND bash ${here}/rpm_changelog_check.sh ${SUMS_RPM_FILE} ${fixtures}/other-changelog)
 sums_test(NAME package_rpm_licences LABELS package REQUIRES rpm_package NEEDS rpmbuild TOOL rpm rpm
   COMMAND ${rpm_check} licences ${SUMS_RPM_FILE} ${checks}/rpm-licences ${licences})
 sums_test(NAME package_rpm_check_rejects_a_licence_not_marked LABELS package REQUIRES rpm_package NEEDS rpmbuild
@@ -134,13 +134,15 @@ sums_test(NAME release_checkouts_made LABELS release SETUP release_checkouts
 set(release ${fakes}/release)
 sums_rejects_table(LABELS release REQUIRES release_checkouts package CHECK bash ${here}/release_files_check.sh CASES
   "release_check_rejects_a_tree_that_does_not_build|could not make the release files|build,${release}/no-project,${release}/no-project-build"
-  "release_check_rejects_an_archive_with_no_time_stamps|no time stamps in|mtimes,${SUMS_RELEASE_EPOCH},${release}/empty.tar.gz"
-  "release_check_rejects_a_later_date|is later than|mtimes,--at-most,${day_before},${SUMS_PACKAGE_FILE}"
   "release_check_rejects_a_build_without_release_files|a build made no release files|reproduce,${release}/makes-none,${release}/makes-none-copies,${SUMS_RELEASE_EPOCH}"
   "release_check_rejects_a_file_made_but_not_listed|the package targets made a.txt b.txt c.txt and release-files.txt lists a.txt c.txt|reproduce,${release}/unlisted,${release}/unlisted-copies,${SUMS_RELEASE_EPOCH}"
   "release_check_rejects_files_that_differ|/a.txt differ$|reproduce,${release}/differs,${release}/differs-copies,${SUMS_RELEASE_EPOCH}"
-  "release_check_rejects_a_source_archive_that_differs|/b.txt differ$|reproduce,${release}/source-differs,${release}/source-differs-copies,${SUMS_RELEASE_EPOCH}"
+  "release_check_rejects_a_source_archive_that_differs|/b.txt differ$|reproduce,${release}/source-differs,${release}/source-differs-copies,${SUMS_RELEASE_EPOCH}")
+sums_rejects_table(LABELS release REQUIRES release_checkouts package CHECK bash ${here}/release_stamps_check.sh CASES
+  "release_check_rejects_an_archive_with_no_time_stamps|no time stamps in|mtimes,${SUMS_RELEASE_EPOCH},${release}/empty.tar.gz"
+  "release_check_rejects_a_later_date|is later than|mtimes,--at-most,${day_before},${SUMS_PACKAGE_FILE}"
   "release_check_rejects_a_file_not_world_readable|private.tar.gz is mode 600, not 644|modes,${release}/private.tar.gz")
+
 # Files dated the release although SOURCE_DATE_EPOCH, set, is earlier.
 sums_test(NAME release_check_rejects_files_that_ignore_source_date_epoch LABELS release
   REQUIRES release_checkouts package REJECTS "is later than"
