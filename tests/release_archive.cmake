@@ -74,17 +74,15 @@ endif()
 # from the list the archive was made from. A library whose package has no
 # notice in it must fail the check: this machine's own libstdc++, which
 # every toolchain here finds, and none of the archives' notices names.
-set(c_library_archive_musl libc.a)
-set(c_library_archive_msvcrt libmingwex.a)
-set(c_library_archive_wasi-libc libc.a)
 set(notices_check bash ${here}/notices_check.sh ${SUMS_PACKAGE_FILE} ${SUMS_ARCHIVE_TOP})
 set(link_options ${CMAKE_CXX_COMPILER} ${SUMS_PROGRAMS_LINK_OPTIONS})
+list(GET SUMS_LINKED_ARCHIVES 0 c_library_archive)
 sums_test(NAME package_carries_its_c_library_notice LABELS package REQUIRES package TOOL dpkg-query dpkg
-  COMMAND ${notices_check} ${c_library_archive_${c_library}} ${link_options})
-# WebAssembly's programs link the C++ runtime and the compiler's builtins
-# too, each from a package of its own.
-set(runtime_archives_wasi-libc libc++.a libc++abi.a libclang_rt.builtins-wasm32.a)
-foreach(library IN LISTS runtime_archives_${c_library})
+  COMMAND ${notices_check} ${c_library_archive} ${link_options})
+# Those of what else the toolchain file says is linked in (WebAssembly's
+# C++ runtime and the compiler's builtins), each from a package of its own.
+list(SUBLIST SUMS_LINKED_ARCHIVES 1 -1 runtime_archives)
+foreach(library IN LISTS runtime_archives)
   string(MAKE_C_IDENTIFIER ${library} name)
   sums_test(NAME package_carries_the_notice_of_${name} LABELS package REQUIRES package TOOL dpkg-query dpkg
     COMMAND ${notices_check} ${library} ${link_options})

@@ -12,6 +12,9 @@ set(SUMS_PROGRAMS_LINKAGE static-pie)
 # Debian ships it, for the C library linked into each.
 set(SUMS_RELEASE_GENERATOR TGZ)
 set(SUMS_NOTICE_PACKAGES musl-dev)
+# The library archives linked into each program whose notices it carries,
+# the C library's first.
+set(SUMS_LINKED_ARCHIVES libc.a)
 # Where its programs run under qemu, the archive's run under qemu alone,
 # with no -L: static, they need nothing of the target's file system.
 if(SUMS_CROSS_QEMU)

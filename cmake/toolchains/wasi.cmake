@@ -35,3 +35,6 @@ set(SUMS_PACKAGES clang lld-14 llvm-14 wasi-libc libc++-14-dev-wasm32 libc++abi-
 set(SUMS_RELEASE_GENERATOR TGZ)
 set(SUMS_RELEASE_PLATFORM wasm32-wasi)
 set(SUMS_NOTICE_PACKAGES wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32)
+# The library archives linked into each program whose notices it carries,
+# the C library's first.
+set(SUMS_LINKED_ARCHIVES libc.a libc++.a libc++abi.a libclang_rt.builtins-wasm32.a)

@@ -25,3 +25,6 @@ set(SUMS_PACKAGES g++-mingw-w64-x86-64-posix wine wine64 googletest zip unzip)
 set(SUMS_RELEASE_GENERATOR ZIP)
 set(SUMS_RELEASE_PLATFORM x86_64-windows)
 set(SUMS_NOTICE_PACKAGES mingw-w64-x86-64-dev)
+# The library archives linked into each program whose notices it carries,
+# the C library's first.
+set(SUMS_LINKED_ARCHIVES libmingwex.a)
