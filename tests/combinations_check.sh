@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # The combinations the options script builds are every one of the build's
 # options, ON and OFF, each combination once.
-#   combinations_check.sh SOURCE LIST   LIST as option_combinations.sh --list prints it
+#   combinations_check.sh SOURCE [LIST]   LIST as option_combinations.sh --list prints
+#                                         it; without one, what it prints for SOURCE
 set -euo pipefail
 export LC_ALL=C # text is read byte for byte, whatever the user's locale
-source=$1 list=$2
+source=$1 list=${2:-}
+if [ -z "$list" ]; then
+    list=$(mktemp)
+    trap 'rm -f "$list"' EXIT
+    bash "$(dirname "$0")/option_combinations.sh" --list "$source" >"$list"
+fi
 options=$(sed -n 's/^option(\([A-Z_]*\) .*/\1/p' "$source/CMakeLists.txt")
 [ -n "$options" ] || { echo "$source/CMakeLists.txt declares no option" >&2; exit 1; }
 failed=0

@@ -26,10 +26,9 @@ sums_rejects_table(LABELS tools CHECK ${harness_check} CASES
 
 # The check that CI ran every test of a build fails on a build where a test
 # did not run, and on a build that is not there.
+set(make_ci_record bash ${here}/make_ci_record.sh)
 sums_test(NAME every_test_fixture_made LABELS tools SETUP two_tests
-  COMMAND bash -c "rm -rf \"$1\" && cmake -S \"$2\" -B \"$1\" >/dev/null &&
-    ctest --test-dir \"$1\" -R test_that_ran >/dev/null && exec bash \"$0\" record \"$1\""
-  ${here}/every_test_ran.sh ${scratch}/two-tests-build ${fixtures}/two-tests)
+  COMMAND ${make_ci_record} ${fixtures}/two-tests ${scratch}/two-tests-build -- -R test_that_ran)
 sums_rejects_table(LABELS tools CHECK bash ${here}/every_test_ran.sh CASES
   "every_test_check_rejects_a_build_not_made|no such build|check,${scratch}/no-such-build"
   "every_test_record_rejects_a_build_that_ran_nothing|ctest has run nothing here|record,${scratch}/no-such-build")
@@ -37,23 +36,20 @@ sums_test(NAME every_test_check_rejects_a_test_not_run LABELS tools REQUIRES two
   REJECTS "no CI step ran 1 of its tests"
   COMMAND bash ${here}/every_test_ran.sh check ${scratch}/two-tests-build)
 # A test that ran, but skipped in every build that has it.
-sums_test(NAME every_test_check_rejects_a_test_skipped_everywhere LABELS tools
+sums_test(NAME every_test_skipping_build_made LABELS tools SETUP skipping_build
+  COMMAND ${make_ci_record} ${fixtures}/two-tests ${scratch}/skipping-build -DONLY_A_SKIP=ON)
+sums_test(NAME every_test_check_rejects_a_test_skipped_everywhere LABELS tools REQUIRES skipping_build
   REJECTS "1 tests skipped in every build that has them"
-  COMMAND bash -c "rm -rf \"$1\" && cmake -S \"$2\" -B \"$1\" -DONLY_A_SKIP=ON >/dev/null &&
-    ctest --test-dir \"$1\" >/dev/null && bash \"$0\" record \"$1\" && exec bash \"$0\" check \"$1\""
-  ${here}/every_test_ran.sh ${scratch}/skipping-build ${fixtures}/two-tests)
+  COMMAND bash ${here}/every_test_ran.sh check ${scratch}/skipping-build)
 
 # The lookup that decides whether a check runs or skips: it runs the check
 # when the tool is there, skips when neither tool nor package is, and fails
 # when the package is installed but the tool not found.
 sums_test(NAME tool_present_runs_its_check LABELS tools
-  COMMAND bash -c "out=$(bash \"$0\" sh dash echo ran) && [ \"$out\" = ran ]" ${here}/require_tool.sh)
+  COMMAND bash ${here}/prints.sh ran bash ${here}/require_tool.sh sh dash echo ran)
 sums_test(NAME tool_absent_skips_its_check LABELS tools
-  COMMAND bash -c "out=$(bash \"$0\" sums-no-such-tool sums-no-such-package true)
-    status=$?
-    echo \"it said: $out\"
-    [ $status -eq 77 ] && [ \"$out\" = 'skipped: sums-no-such-tool is not installed (Debian package sums-no-such-package)' ]"
-    ${here}/require_tool.sh)
+  COMMAND bash ${here}/skips.sh "^skipped: sums-no-such-tool is not installed \\(Debian package sums-no-such-package\\)$"
+  bash ${here}/require_tool.sh sums-no-such-tool sums-no-such-package true)
 sums_test(NAME tool_installed_but_not_found_fails LABELS tools
   REJECTS "is not found, although its package bash is installed"
   COMMAND bash ${here}/require_tool.sh sums-no-such-tool bash true)
@@ -61,16 +57,13 @@ sums_test(NAME tool_installed_but_not_found_fails LABELS tools
 # The record of the build fails on a file changed after the record, be it
 # the first or another, and without a record.
 set(changed ${scratch}/changed-build)
-sums_test(NAME build_untouched_rejects_a_changed_file LABELS tools
-  REJECTS "changed-build/CMakeCache.txt changed while the suite ran"
-  COMMAND bash -c "mkdir -p \"$1\" && echo before >\"$1/CMakeCache.txt\" &&
-    bash \"$0\" record \"$1\" \"$1.state\" CMakeCache.txt && echo after >\"$1/CMakeCache.txt\" &&
-    exec bash \"$0\" compare \"$1\" \"$1.state\"" ${here}/build_untouched.sh ${changed})
-sums_test(NAME build_untouched_rejects_a_change_to_a_later_file LABELS tools
-  REJECTS "changed-later/second.txt changed while the suite ran"
-  COMMAND bash -c "mkdir -p \"$1\" && echo before | tee \"$1/first.txt\" >\"$1/second.txt\" &&
-    bash \"$0\" record \"$1\" \"$1.state\" first.txt second.txt && echo after >\"$1/second.txt\" &&
-    exec bash \"$0\" compare \"$1\" \"$1.state\"" ${here}/build_untouched.sh ${scratch}/changed-later)
+sums_test(NAME changed_builds_made LABELS tools SETUP changed_builds
+  COMMAND bash ${here}/make_changed_build.sh ${changed} CMakeCache.txt)
+sums_test(NAME changed_later_builds_made LABELS tools SETUP changed_builds
+  COMMAND bash ${here}/make_changed_build.sh ${scratch}/changed-later first.txt second.txt)
+sums_rejects_table(LABELS tools REQUIRES changed_builds CHECK bash ${here}/build_untouched.sh compare CASES
+  "build_untouched_rejects_a_changed_file|changed-build/CMakeCache.txt changed while the suite ran|${changed},${changed}.state"
+  "build_untouched_rejects_a_change_to_a_later_file|changed-later/second.txt changed while the suite ran|${scratch}/changed-later,${scratch}/changed-later.state")
 sums_test(NAME build_untouched_rejects_no_record LABELS tools REJECTS "no record in"
   COMMAND bash ${here}/build_untouched.sh compare ${changed} ${scratch}/no-such-state.txt)
 
@@ -79,11 +72,11 @@ sums_test(NAME build_untouched_rejects_no_record LABELS tools REJECTS "no record
 # one did.
 sums_test(NAME every_test_tools_check_passes_a_run_without_tool_skips LABELS tools REQUIRES two_tests
   COMMAND bash ${here}/every_test_ran.sh tools ${scratch}/two-tests-build)
-sums_test(NAME every_test_tools_check_rejects_a_test_skipped_for_a_tool LABELS tools
+sums_test(NAME every_test_tool_skip_build_made LABELS tools SETUP tool_skip_build
+  COMMAND ${make_ci_record} ${fixtures}/ci ${scratch}/tool-skip-build -DSKIP_FOR_A_TOOL=ON)
+sums_test(NAME every_test_tools_check_rejects_a_test_skipped_for_a_tool LABELS tools REQUIRES tool_skip_build
   REJECTS "needs_a_tool: sums-no-such-tool is not installed"
-  COMMAND bash -c "rm -rf \"$1\" && cmake -S \"$2\" -B \"$1\" -DSKIP_FOR_A_TOOL=ON >/dev/null &&
-    ctest --test-dir \"$1\" >/dev/null && exec bash \"$0\" tools \"$1\""
-  ${here}/every_test_ran.sh ${scratch}/tool-skip-build ${fixtures}/ci)
+  COMMAND bash ${here}/every_test_ran.sh tools ${scratch}/tool-skip-build)
 
 # CI itself, in a copy of a small project with a table of steps of its own:
 # it passes steps and workflows that pass, and fails, naming the step, on a
@@ -93,10 +86,7 @@ sums_test(NAME every_test_tools_check_rejects_a_test_skipped_for_a_tool LABELS t
 # naming what it would install; the small project's presets build with make.
 set(ci_copy ${scratch}/ci)
 sums_test(NAME ci_copy_made LABELS tools SETUP ci_copy
-  COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1/cmake\" \"$1/tests\" && cp -R \"$2\"/. \"$1\" &&
-    cp -R \"$0/.ci\" \"$1/\" && cp \"$0/cmake/presets.cmake\" \"$0/cmake/test_records.cmake\" \"$0/cmake/json.cmake\" \"$1/cmake/\" &&
-    cp \"$0/tests/every_test_ran.sh\" \"$0/tests/require_tool.sh\" \"$1/tests/\""
-  ${PROJECT_SOURCE_DIR} ${ci_copy} ${fixtures}/ci)
+  COMMAND bash ${here}/make_ci_copy.sh ${PROJECT_SOURCE_DIR} ${ci_copy} ${fixtures}/ci)
 set(ci_run env SUMS_CI_STEPS=${ci_copy}/steps.txt bash ${ci_copy}/.ci/run)
 sums_test(NAME ci_run_passes_steps_that_pass LABELS tools REQUIRES ci_copy TOOL make make
   COMMAND ${ci_run} passes workflow-passes pool-passes)
@@ -132,9 +122,7 @@ sums_rejects_table(LABELS tools CHECK ${installer_check} AFTER ${fixtures}/fake-
 # fails on a list that never turns the sanitizers on and on one that
 # builds a combination twice.
 set(combinations_check bash ${here}/combinations_check.sh ${PROJECT_SOURCE_DIR})
-sums_test(NAME combinations_cover_every_option LABELS tools
-  COMMAND bash -c "bash \"$0\" --list \"$1\" >\"$2\" && exec bash \"$3\" \"$1\" \"$2\""
-  ${here}/option_combinations.sh ${PROJECT_SOURCE_DIR} ${scratch}/combinations.txt ${here}/combinations_check.sh)
+sums_test(NAME combinations_cover_every_option LABELS tools COMMAND ${combinations_check})
 sums_rejects_table(LABELS tools CHECK ${combinations_check} CASES
   "combinations_check_rejects_a_list_without_the_sanitizers|no combination has -DSUMS_SANITIZE=ON|${fixtures}/combinations/without-sanitizer.txt"
   "combinations_check_rejects_a_combination_built_twice|15 distinct combinations, not 16|${fixtures}/combinations/one-twice.txt")
