@@ -25,12 +25,13 @@ sums_test(NAME package_check_rejects_a_file_of_another_kind LABELS package REJEC
 
 # The real package with one fault each: lintian's warning and informational
 # tags, a dependency too many, a program that is not fortified.
+set(make_bad_deb bash ${here}/make_bad_inputs.sh deb ${SUMS_PACKAGE_FILE})
+foreach(kind priority-extra sentence-synopsis depends-more installed-size-off undated-members)
+  sums_test(NAME package_${kind}_made LABELS package SETUP altered_packages REQUIRES package
+    COMMAND ${make_bad_deb} ${checks}/${kind}.deb ${kind})
+endforeach()
 sums_test(NAME package_altered_made LABELS package SETUP altered_packages REQUIRES package
-  COMMAND bash -c "for kind in priority-extra sentence-synopsis depends-more installed-size-off undated-members
-    do bash \"$0\" deb \"$1\" \"$2/$kind.deb\" $kind || exit
-    done
-    exec bash \"$0\" deb \"$1\" \"$2/unfortified.deb\" unfortified \"$3\""
-  ${here}/make_bad_inputs.sh ${SUMS_PACKAGE_FILE} ${checks} $<TARGET_FILE:unfortified_probe>)
+  COMMAND ${make_bad_deb} ${checks}/unfortified.deb unfortified $<TARGET_FILE:unfortified_probe>)
 set(altered LABELS package REQUIRES altered_packages TOOL lintian lintian CHECK ${lintian}
   AFTER ${CMAKE_CXX_COMPILER_ID})
 sums_rejects_table(${altered} CASES
@@ -101,13 +102,16 @@ sums_test(NAME source_archive_lists_git_files LABELS source NEEDS git_checkout R
 sums_test(NAME source_archive_builds LABELS source NEEDS git_checkout REQUIRES source_archive SERIAL
   COMMAND ${source_check} builds ${SUMS_SOURCE_ARCHIVE} ${checks}/source)
 # Copies of the archive with one fault each, for the checks to reject.
-sums_test(NAME source_archive_with_stray_file_made LABELS source NEEDS git_checkout SETUP stray_archive REQUIRES source_archive
-  COMMAND bash -c "
-    bash \"$0\" source-archive \"$1\" \"$2/stray.tar.gz\" $3/stray.txt 'left behind' &&
-    bash \"$0\" source-archive \"$1\" \"$2/outside.tar.gz\" stray.txt 'left outside' &&
-    bash \"$0\" source-archive \"$1\" \"$2/no-refusal.tar.gz\" $3/packaging/make_source_archive.sh 'exit 0' &&
-    bash \"$0\" source-archive \"$1\" \"$2/other-failure.tar.gz\" $3/packaging/make_source_archive.sh 'exit 1'"
-  ${here}/make_bad_inputs.sh ${SUMS_SOURCE_ARCHIVE} ${checks} ${top})
+set(make_bad_archive bash ${here}/make_bad_inputs.sh source-archive ${SUMS_SOURCE_ARCHIVE})
+set(stray_made LABELS source NEEDS git_checkout SETUP stray_archive REQUIRES source_archive)
+sums_test(NAME source_archive_with_stray_file_made ${stray_made}
+  COMMAND ${make_bad_archive} ${checks}/stray.tar.gz ${top}/stray.txt "left behind")
+sums_test(NAME source_archive_with_file_outside_made ${stray_made}
+  COMMAND ${make_bad_archive} ${checks}/outside.tar.gz stray.txt "left outside")
+sums_test(NAME source_archive_without_refusal_made ${stray_made}
+  COMMAND ${make_bad_archive} ${checks}/no-refusal.tar.gz ${top}/packaging/make_source_archive.sh "exit 0")
+sums_test(NAME source_archive_failing_otherwise_made ${stray_made}
+  COMMAND ${make_bad_archive} ${checks}/other-failure.tar.gz ${top}/packaging/make_source_archive.sh "exit 1")
 sums_rejects_table(LABELS source NEEDS git_checkout REQUIRES stray_archive CHECK ${source_check} lists AFTER ${top} ${PROJECT_SOURCE_DIR} CASES
   "source_check_rejects_a_stray_file|holds other files than git tracks|${checks}/stray.tar.gz"
   "source_check_rejects_an_entry_outside_its_directory|has entries outside ${top}/|${checks}/outside.tar.gz")
