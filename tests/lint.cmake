@@ -30,10 +30,11 @@ sums_test(NAME lint_shellcheck LABELS lint NEEDS git_checkout TOOL shellcheck sh
 sums_test(NAME lint_shellcheck_rejects_a_finding LABELS lint TOOL shellcheck shellcheck REJECTS "SC2086"
   COMMAND ${lint} shellcheck ${PROJECT_SOURCE_DIR} ${findings}/unquoted.sh)
 # Over a whole checkout, a script is a script without .sh too.
+sums_test(NAME lint_scripts_checkout_made LABELS lint SETUP scripts_checkout
+  COMMAND bash ${here}/make_checkout.sh --copy ${findings}/scripts ${checks}/lint/scripts)
 sums_test(NAME lint_shellcheck_rejects_a_finding_in_a_script_without_sh LABELS lint TOOL shellcheck shellcheck
-  REJECTS "^In run line 3:"
-  COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1\" && cp -R \"$2\"/. \"$1\" && bash \"$0\" \"$1\" >/dev/null && exec bash \"$3\" shellcheck \"$1\""
-  ${here}/make_checkout.sh ${checks}/lint/scripts ${findings}/scripts ${here}/lint.sh)
+  REQUIRES scripts_checkout REJECTS "^In run line 3:"
+  COMMAND ${lint} shellcheck ${checks}/lint/scripts)
 
 # Every visible configure preset has its build, test and workflow presets,
 # and a workflow builds and tests with its own configure preset's and names

@@ -9,12 +9,5 @@ export LC_ALL=C # text is read byte for byte, whatever the user's locale
 here=$(cd "$(dirname "$0")" && pwd)
 package=$1 build=$2 work=$3 pages=$4
 shift 4
-rm -rf "$work"
-mkdir -p "$work"
-case $package in
-*.deb) dpkg-deb -x "$package" "$work" ;;
-*.tar.gz) tar -xzf "$package" -C "$work" ;;
-*.zip) unzip -q "$package" -d "$work" ;;
-*) echo "$package: not a .deb, .tar.gz or .zip" >&2; exit 1 ;;
-esac
+bash "$here/unpack.sh" "$package" "$work"
 exec bash "$here/install_check.sh" check "$work" "$build" "$pages" "$@"

@@ -36,10 +36,7 @@ set(odd ${checks}/odd-archives)
 set(canonical_check bash ${here}/archive_check.sh canonical)
 if(SUMS_PACKAGE_FILE MATCHES "\\.zip$")
   sums_test(NAME odd_archives_made LABELS package SETUP odd_archives
-    COMMAND bash -c "rm -rf \"$0\" && mkdir -p \"$0/top\" && cd \"$0\" && echo b >top/b && echo a >top/a &&
-      TZ=UTC zip -q -X out-of-order.zip top/b top/a && TZ=UTC zip -q extra-fields.zip top/a top/b &&
-      TZ=UTC zip -q -X unix-texts.zip top/a top/b && mkdir overstruck && cd overstruck && mkdir top &&
-      printf 'N\\bNA\\bAM\\bME\\bE\\r\\n' >top/a && TZ=UTC zip -q -X ../overstruck.zip top/a" ${odd})
+    COMMAND bash ${here}/make_odd_archives.sh zip ${odd})
   sums_rejects_table(LABELS package REQUIRES odd_archives CHECK ${canonical_check} CASES
     "package_check_rejects_an_archive_out_of_byte_order|not in byte order|${odd}/out-of-order.zip"
     "package_check_rejects_an_archive_with_owners_and_unix_times|keep extra fields|${odd}/extra-fields.zip")
@@ -50,17 +47,8 @@ if(SUMS_PACKAGE_FILE MATCHES "\\.zip$")
     "package_check_rejects_a_zip_of_unix_texts|top/a top/b end lines with LF alone|${odd}/unix-texts.zip"
     "package_check_rejects_a_zip_with_overstrikes|top/a keep a formatter's overstrikes|${odd}/overstruck.zip")
 else()
-  set(tar_as_made tar --create --format=gnu --owner=0 --group=0 --numeric-owner)
-  list(JOIN tar_as_made " " tar_as_made)
   sums_test(NAME odd_archives_made LABELS package SETUP odd_archives
-    COMMAND bash -c "rm -rf \"$0\" && mkdir -p \"$0/top\" && cd \"$0\" && echo b >top/b && echo a >top/a &&
-      ${tar_as_made} --file=- top/b top/a | gzip -n >out-of-order.tar.gz &&
-      tar --create --file=- --format=gnu --owner=1234 --group=1234 top/a top/b | gzip -n >owned.tar.gz &&
-      tar --create --file=- --format=gnu --owner=root --group=root top/a top/b | gzip -n >named.tar.gz &&
-      ${tar_as_made} --file=- top/a top/b | gzip -n >canonical.tar.gz &&
-      (head -c 3 canonical.tar.gz && printf '\\010\\0\\0\\0\\0' && tail -c +9 canonical.tar.gz | head -c 2 &&
-        printf 'top.tar\\0' && tail -c +11 canonical.tar.gz) >named-header.tar.gz &&
-      (head -c 4 canonical.tar.gz && printf '\\001\\0\\0\\0' && tail -c +9 canonical.tar.gz) >dated-header.tar.gz" ${odd})
+    COMMAND bash ${here}/make_odd_archives.sh tar ${odd})
   sums_rejects_table(LABELS package REQUIRES odd_archives CHECK ${canonical_check} CASES
     "package_check_rejects_an_archive_out_of_byte_order|not in byte order|${odd}/out-of-order.tar.gz"
     "package_check_rejects_an_archive_owned_by_another|owned by 1234/1234 not 0/0|${odd}/owned.tar.gz"
@@ -93,12 +81,8 @@ sums_test(NAME package_check_rejects_an_archive_without_a_library_notice LABELS 
 
 # The archive as its user meets it, unpacked.
 set(unpacked ${checks}/unpacked)
-set(unpack "tar -xzf \"$0\" -C \"$1\"")
-if(WIN32)
-  set(unpack "unzip -q \"$0\" -d \"$1\"")
-endif()
 sums_test(NAME package_unpacked LABELS package REQUIRES package SETUP unpacked_package
-  COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1\" && exec ${unpack}" ${SUMS_PACKAGE_FILE} ${unpacked})
+  COMMAND bash ${here}/unpack.sh ${SUMS_PACKAGE_FILE} ${unpacked})
 # Its README's links all lead inside it; the project's own would not.
 set(links_check bash ${here}/links_check.sh ${unpacked}/${SUMS_ARCHIVE_TOP})
 sums_test(NAME package_readme_links_lead_inside LABELS package REQUIRES unpacked_package

@@ -18,12 +18,8 @@ set(libc6_check sh ${here}/libc6_check.sh)
 sums_test(NAME package_libc6_is_the_targets LABELS package
   COMMAND ${libc6_check} ${SUMS_DEBIAN_LIBC6_DIR} ${SUMS_DEBIAN_ARCHITECTURE})
 sums_test(NAME package_libc6_fetched_for_the_target LABELS package TOOL apt-get apt
-  COMMAND bash -c "dpkg --print-foreign-architectures | grep -q -x -F \"$1\" ||
-    { echo \"skipped: apt knows no $1 packages here (dpkg --add-architecture $1, as root, adds them)\"
-      exit 77
-    }
-    sh \"$0\" \"$1\" \"$2\" && exec sh \"$3\" \"$2\" \"$1\""
-  ${PROJECT_SOURCE_DIR}/packaging/fetch_debian_libc6.sh ${SUMS_DEBIAN_ARCHITECTURE} ${checks}/libc6-fetched ${here}/libc6_check.sh)
+  COMMAND bash ${here}/libc6_fetch_check.sh ${PROJECT_SOURCE_DIR}/packaging/fetch_debian_libc6.sh
+  ${SUMS_DEBIAN_ARCHITECTURE} ${checks}/libc6-fetched)
 sums_rejects_table(LABELS package CHECK ${libc6_check} CASES
   "libc6_check_rejects_another_architecture|holds libc6 for amd64, not ${SUMS_DEBIAN_ARCHITECTURE}|${fixtures}/libc6-amd64,${SUMS_DEBIAN_ARCHITECTURE}"
   "libc6_check_rejects_a_directory_without_libc6|holds no unpacked libc6|${checks}/no-libc6,${SUMS_DEBIAN_ARCHITECTURE}")

@@ -131,10 +131,7 @@ add_reproduce_tests(FILES ${SUMS_PACKAGE_FILE} ${SUMS_SOURCE_ARCHIVE} REQUIRES p
 set(fakes ${checks}/fakes)
 set(release_checkouts ${fixtures}/release-checkouts)
 sums_test(NAME release_checkouts_made LABELS release SETUP release_checkouts
-  COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1\" && cp -R \"$2\"/. \"$1\" && bash \"$0\" \"$1\"/* &&
-    mkdir -p \"$1/no-project\" && tar -czf \"$1/empty.tar.gz\" -T /dev/null &&
-    cp \"$1/empty.tar.gz\" \"$1/private.tar.gz\" && chmod 600 \"$1/private.tar.gz\""
-  ${here}/make_checkout.sh ${fakes}/release ${release_checkouts})
+  COMMAND bash ${here}/make_release_checkouts.sh ${release_checkouts} ${fakes}/release)
 set(release ${fakes}/release)
 sums_rejects_table(LABELS release REQUIRES release_checkouts package CHECK bash ${here}/release_files_check.sh CASES
   "release_check_rejects_a_tree_that_does_not_build|could not make the release files|build,${release}/no-project,${release}/no-project-build"
