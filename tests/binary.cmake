@@ -5,10 +5,7 @@
 # The draw function stays a real, visible function, however main is
 # optimized; link-time optimization may make it local to the program and
 # fold it into main, as it may any function no other file calls.
-# (No semicolons: the command is a CMake list.)
-set(draw_function_check bash -c "symbols=$(\"$1\" -C \"$2\") && grep -q ' T get_random_bit()$' <<<\"$symbols\" && exit
-  echo \"$2 has no visible function get_random_bit()\"
-  exit 1" --)
+set(draw_function_check bash ${here}/draw_function_check.sh)
 sums_test(NAME binary_sumsample_draw_function LABELS binary NEEDS symbol_table visible_draw_function
   COMMAND ${draw_function_check} ${CMAKE_NM} $<TARGET_FILE:sumsample>)
 sums_test(NAME draw_function_check_rejects_a_program_without LABELS binary NEEDS symbol_table REJECTS "has no visible function"

@@ -103,9 +103,6 @@ sums_rejects_table(LABELS readme REQUIRES fake_checkouts WORKING_DIRECTORY ${fak
 # further up than the fakes, whatever checkout holds the build.)
 set(edited ${fakes}/edited)
 sums_test(NAME copy_tree_takes_edits_and_new_files LABELS readme REQUIRES fake_checkouts
-  COMMAND bash -c "rm -rf \"$1\" \"$1-copy\" && cp -R \"$2\" \"$1\" && echo edited >>\"$1/README.md\" &&
-    echo new >\"$1/new.txt\" && bash \"$0\" \"$1\" \"$1-copy\" && tail -n 1 \"$1-copy/README.md\" | grep -q -x edited &&
-    grep -q -x new \"$1-copy/new.txt\" && git -C \"$1-copy\" status --short | grep -q 'new.txt'"
-  ${here}/copy_tree.sh ${edited} ${fakes}/ctest-passes)
+  COMMAND bash ${here}/copy_tree_check.sh ${fakes}/ctest-passes ${edited})
 sums_test(NAME copy_tree_rejects_a_tree_outside_git LABELS readme REJECTS "is not a git checkout"
   COMMAND env GIT_CEILING_DIRECTORIES=${fakes} bash ${here}/copy_tree.sh ${fakes}/no-blocks ${fakes}/no-blocks-copy)

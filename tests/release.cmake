@@ -40,8 +40,7 @@ sums_test(NAME gathered_holds_every_file_made LABELS release REQUIRES gathered
   COMMAND ${gathered_check} ${checks}/gathered ${checks}/gather/one ${checks}/gather/same)
 # What gathering would have made had it dropped the rpm, or listed it not.
 sums_test(NAME gathered_made_without_a_file LABELS release REQUIRES gathered SETUP gathered_badly
-  COMMAND bash -c "rm -rf \"$0-without\" \"$0-unlisted\" && cp -R \"$0\" \"$0-without\" && cp -R \"$0\" \"$0-unlisted\" &&
-    rm \"$0-without/sums-0-1.x86_64.rpm\" && sed -i '/rpm$/d' \"$0-unlisted/SHA256SUMS\"" ${checks}/gathered)
+  COMMAND bash ${here}/make_bad_gathered.sh ${checks}/gathered)
 sums_rejects_table(LABELS release REQUIRES gathered_badly CHECK ${gathered_check} CASES
   "gathered_check_rejects_a_file_dropped|gathered-without lacks sums-0-1.x86_64.rpm, which|${checks}/gathered-without,${checks}/gather/one"
   "gathered_check_rejects_a_file_unlisted|SHA256SUMS leaves out sums-0-1.x86_64.rpm, which|${checks}/gathered-unlisted,${checks}/gather/one")
@@ -69,8 +68,7 @@ function(add_checksum_tests made)
   # alone; changed after, it does not; with no key named, nothing is signed.
   set(signed ${checks}/signed)
   sums_test(NAME checksums_copied_to_sign LABELS release REQUIRES checksums SETUP checksums_to_sign
-    COMMAND bash -c "rm -rf \"$1\" && mkdir -p \"$1\" \"$1-tampered\" && cp \"$0/SHA256SUMS\" \"$1/\" && cp \"$0/SHA256SUMS\" \"$1-tampered/\""
-    ${PROJECT_BINARY_DIR} ${signed})
+    COMMAND bash ${here}/copy_checksums.sh ${PROJECT_BINARY_DIR} ${signed})
   sums_test(NAME checksums_signed LABELS release REQUIRES checksums_to_sign TOOL gpg gnupg
     COMMAND bash ${here}/sign_check.sh ${signed})
   sums_test(NAME sign_check_rejects_a_changed_list LABELS release REQUIRES checksums_to_sign TOOL gpg gnupg

@@ -5,8 +5,7 @@
 # The proof itself fails on a check that passes, even printing the line,
 # and on one that fails for another reason, saying which.
 sums_test(NAME rejects_fails_on_a_check_that_passes_or_fails_otherwise LABELS tools
-  COMMAND bash -c "bash \"$0\" 'accepted a known-bad input' bash \"$0\" expected echo expected &&
-    bash \"$0\" 'but with no line matching' bash \"$0\" 'no such line' false" ${here}/rejects.sh)
+  COMMAND bash ${here}/rejects_check.sh)
 
 # Its counterpart for a check that must skip fails on a check that does not
 # skip, and on one that skips for another reason.
