@@ -15,9 +15,9 @@
 # for all of it.
 #     [WORKING_DIRECTORY dir])
 #
-# A command is a CMake list: a script given with bash -c takes no
-# semicolons, but newlines. A command that exits with 77 has skipped, and says why. Every test needs
-# the suite's record of the build it runs in, but the record's own.
+# A command is one script call, a CMake list of the script and its
+# arguments. A command that exits with 77 has skipped, and says why. Every
+# test needs the suite's record of the build it runs in, but the record's own.
 
 # build_fact(fact IF condition... BECAUSE reason): whether this build has
 # `fact`, and why not where it lacks it.
