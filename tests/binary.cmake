@@ -144,7 +144,7 @@ sums_rejects_table(LABELS memcheck NEEDS native_run TOOL valgrind valgrind CHECK
 # runs without valgrind; one that no processor runs fails it.
 sums_test(NAME memcheck_skips_an_instruction_valgrind_cannot_decode LABELS memcheck
   NEEDS native_run illegal_instruction_probes TOOL valgrind valgrind
-  COMMAND bash ${here}/skips.sh "valgrind cannot decode an instruction of .*, which runs on this processor"
+  COMMAND bash ${here}/expect.sh skips "valgrind cannot decode an instruction of .*, which runs on this processor"
   bash ${here}/memcheck.sh $<TARGET_FILE:undecodable_probe>)
 sums_rejects_table(LABELS memcheck NEEDS native_run illegal_instruction_probes TOOL valgrind valgrind
   CHECK bash ${here}/memcheck.sh CASES

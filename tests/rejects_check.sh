@@ -4,6 +4,6 @@
 #   rejects_check.sh
 set -uo pipefail
 export LC_ALL=C # text is read byte for byte, whatever the user's locale
-rejects=$(dirname "$0")/rejects.sh
-bash "$rejects" 'accepted a known-bad input' bash "$rejects" expected echo expected &&
-    bash "$rejects" 'but with no line matching' bash "$rejects" 'no such line' false
+expect=$(dirname "$0")/expect.sh
+bash "$expect" fails 'accepted a known-bad input' bash "$expect" fails expected echo expected &&
+    bash "$expect" fails 'but with no line matching' bash "$expect" fails 'no such line' false

@@ -84,7 +84,7 @@ function(sums_test)
   endif()
   set(command ${test_COMMAND})
   if(DEFINED test_REJECTS)
-    set(command bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/rejects.sh "${test_REJECTS}" ${command})
+    set(command bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/expect.sh fails "${test_REJECTS}" ${command})
   endif()
   # Each tool, the first outermost, so that the first missing one is named.
   list(LENGTH test_TOOL words)

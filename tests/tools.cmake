@@ -9,7 +9,7 @@ sums_test(NAME rejects_fails_on_a_check_that_passes_or_fails_otherwise LABELS to
 
 # Its counterpart for a check that must skip fails on a check that does not
 # skip, and on one that skips for another reason.
-sums_rejects_table(LABELS tools CHECK bash ${here}/skips.sh CASES
+sums_rejects_table(LABELS tools CHECK bash ${here}/expect.sh skips CASES
   "skips_rejects_a_check_that_does_not_skip|the check did not skip \\(status 0\\)|a reason,true"
   "skips_rejects_a_skip_for_another_reason|skipped, but with no line matching: a reason|a reason,sh,${here}/skip.sh,another reason")
 
@@ -45,9 +45,9 @@ sums_test(NAME every_test_check_rejects_a_test_skipped_everywhere LABELS tools R
 # when the tool is there, skips when neither tool nor package is, and fails
 # when the package is installed but the tool not found.
 sums_test(NAME tool_present_runs_its_check LABELS tools
-  COMMAND bash ${here}/prints.sh ran bash ${here}/require_tool.sh sh dash echo ran)
+  COMMAND bash ${here}/expect.sh prints ran bash ${here}/require_tool.sh sh dash echo ran)
 sums_test(NAME tool_absent_skips_its_check LABELS tools
-  COMMAND bash ${here}/skips.sh "^skipped: sums-no-such-tool is not installed \\(Debian package sums-no-such-package\\)$"
+  COMMAND bash ${here}/expect.sh skips "^skipped: sums-no-such-tool is not installed \\(Debian package sums-no-such-package\\)$"
   bash ${here}/require_tool.sh sums-no-such-tool sums-no-such-package true)
 sums_test(NAME tool_installed_but_not_found_fails LABELS tools
   REJECTS "is not found, although its package bash is installed"
