@@ -69,7 +69,8 @@ sums_test(NAME package_carries_its_c_library_notice LABELS package REQUIRES pack
   COMMAND ${notices_check} ${c_library_archive} ${link_options})
 # Those of what else the toolchain file says is linked in (WebAssembly's
 # C++ runtime and the compiler's builtins), each from a package of its own.
-list(SUBLIST SUMS_LINKED_ARCHIVES 1 -1 runtime_archives)
+set(runtime_archives ${SUMS_LINKED_ARCHIVES})
+list(REMOVE_AT runtime_archives 0)
 foreach(library IN LISTS runtime_archives)
   string(MAKE_C_IDENTIFIER ${library} name)
   sums_test(NAME package_carries_the_notice_of_${name} LABELS package REQUIRES package TOOL dpkg-query dpkg
