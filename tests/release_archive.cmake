@@ -101,10 +101,9 @@ if(WIN32)
   set(install_text_check bash ${here}/install_text_check.sh windows ${unpacked}/${SUMS_ARCHIVE_TOP})
   sums_test(NAME package_install_text_runs LABELS package REQUIRES unpacked_package
     COMMAND ${install_text_check} ${unpacked}/${SUMS_ARCHIVE_TOP}/INSTALL ${reports} ${CMAKE_CROSSCOMPILING_EMULATOR})
-  file(READ ${PROJECT_BINARY_DIR}/INSTALL text)
-  string(REPLACE "    cd ${SUMS_ARCHIVE_TOP}\n" "" without_cd "${text}")
-  file(WRITE ${checks}/install-texts/without-cd "${without_cd}")
-  sums_test(NAME install_text_check_rejects_commands_run_from_elsewhere LABELS package REQUIRES unpacked_package
+  sums_test(NAME install_texts_made LABELS package SETUP bad_install_texts
+    COMMAND bash ${here}/make_bad_install_texts.sh windows ${PROJECT_BINARY_DIR}/INSTALL ${checks}/install-texts)
+  sums_test(NAME install_text_check_rejects_commands_run_from_elsewhere LABELS package REQUIRES unpacked_package bad_install_texts
     REJECTS "INSTALL's commands failed in a Command Prompt"
     COMMAND ${install_text_check} ${checks}/install-texts/without-cd ${reports} ${CMAKE_CROSSCOMPILING_EMULATOR})
   # Its manuals speak of Windows, shown failing on manuals of Unix.
@@ -118,9 +117,7 @@ if(WIN32)
   sums_test(NAME windows_manuals_check_rejects_a_unix_shell LABELS package
     REJECTS "paste <\\(sumsample\\)"
     COMMAND ${windows_manuals_check} ${fixtures}/windows-manuals/unix "${SUMS_REPORT_sumsample_glibc}")
-  string(REPLACE "    bin\\" "    bin/" with_slashes "${text}")
-  file(WRITE ${checks}/install-texts/with-slashes "${with_slashes}")
-  sums_test(NAME install_text_check_rejects_programs_named_with_slashes LABELS package REQUIRES unpacked_package
+  sums_test(NAME install_text_check_rejects_programs_named_with_slashes LABELS package REQUIRES unpacked_package bad_install_texts
     REJECTS "INSTALL's `bin/sumsample.exe` names its program with /"
     COMMAND ${install_text_check} ${checks}/install-texts/with-slashes ${reports} ${CMAKE_CROSSCOMPILING_EMULATOR})
 endif()
@@ -132,15 +129,10 @@ if(NOT WIN32 AND NOT SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
   set(install_text_check bash ${here}/install_text_check.sh unix ${unpacked}/${SUMS_ARCHIVE_TOP})
   sums_test(NAME package_install_text_runs LABELS package REQUIRES unpacked_package TOOL man man-db
     COMMAND ${install_text_check} ${PROJECT_BINARY_DIR}/INSTALL ${checks}/install-text)
-  file(READ ${PROJECT_BINARY_DIR}/INSTALL text)
   set(texts ${checks}/install-texts)
-  string(REPLACE "    sudo install -d /usr/local/bin /usr/local/share/man/man1\n" "" without_mkdir "${text}")
-  file(WRITE ${texts}/without-mkdir "${without_mkdir}")
-  string(REPLACE " MANPATH=\"$PWD/share/man:\"" "" without_manpath "${text}")
-  file(WRITE ${texts}/without-manpath "${without_manpath}")
-  string(REGEX REPLACE "    sudo rmdir [^\n]*\n" "" without_rmdir "${text}")
-  file(WRITE ${texts}/without-rmdir "${without_rmdir}")
-  sums_rejects_table(LABELS package REQUIRES unpacked_package TOOL man man-db CHECK ${install_text_check} CASES
+  sums_test(NAME install_texts_made LABELS package SETUP bad_install_texts
+    COMMAND bash ${here}/make_bad_install_texts.sh unix ${PROJECT_BINARY_DIR}/INSTALL ${texts})
+  sums_rejects_table(LABELS package REQUIRES unpacked_package bad_install_texts TOOL man man-db CHECK ${install_text_check} CASES
     "install_text_check_rejects_a_command_that_fails|INSTALL's `install -m 644 share/man/man1/sumsample.1.gz .*` failed|${texts}/without-mkdir,${checks}/install-text-without-mkdir"
     "install_text_check_rejects_a_text_without_manpath|INSTALL's commands set no MANPATH with|${texts}/without-manpath,${checks}/install-text-without-manpath"
     "install_text_check_rejects_a_directory_left_behind|left the prefix other than they found it|${texts}/without-rmdir,${checks}/install-text-without-rmdir")
