@@ -3,16 +3,13 @@
 # README check fails on small checkouts with one fault each.
 set(readme_check bash ${here}/readme_check.sh)
 set(readme_copy_check bash ${here}/readme_copy_check.sh)
-file(WRITE ${checks}/reports/sumsample.txt "${SUMS_REPORT_sumsample_glibc}")
-file(WRITE ${checks}/reports/sumcensus.txt "${SUMS_REPORT_sumcensus}")
 sums_test(NAME readme_blocks LABELS readme SERIAL NEEDS readme_figures git_checkout
   COMMAND ${readme_copy_check} blocks ${PROJECT_SOURCE_DIR} ${checks}/readme)
 sums_test(NAME readme_without_googletest LABELS readme SERIAL NEEDS readme_figures git_checkout
   COMMAND ${readme_copy_check} without-googletest ${PROJECT_SOURCE_DIR} ${checks}/no-googletest
-  ${checks}/reports/sumsample.txt ${checks}/reports/sumcensus.txt)
-file(WRITE ${checks}/other-output.txt "${SUMS_REPORT_sumcensus}${SUMS_REPORT_sumcensus}")
+  "${SUMS_REPORT_sumsample_glibc}" "${SUMS_REPORT_sumcensus}")
 sums_test(NAME readme_check_rejects_other_output LABELS readme REJECTS "shows output that its first block does not print"
-  COMMAND ${readme_check} shown ${PROJECT_SOURCE_DIR}/README.md ${checks}/other-output.txt)
+  COMMAND ${readme_check} shown ${PROJECT_SOURCE_DIR}/README.md ${fixtures}/readme/other-output.txt)
 
 # The sampler's figures in the platform table, against those recorded
 # beside the census's: a README with figures of its own, and a report that
@@ -21,21 +18,17 @@ get_cmake_property(variables VARIABLES)
 set(sampler_reports "")
 foreach(variable IN LISTS variables)
   if(variable MATCHES "^SUMS_REPORT_sumsample_(.+)$")
-    file(WRITE ${checks}/reports/sampler-${CMAKE_MATCH_1}.txt "${${variable}}")
-    list(APPEND sampler_reports ${checks}/reports/sampler-${CMAKE_MATCH_1}.txt)
+    list(APPEND sampler_reports "${${variable}}")
   endif()
 endforeach()
-file(WRITE ${checks}/reports/unshown.txt "Iterations: 15000000\nValid sums: 10000000\nProbability: 0.666667\n")
-file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
-string(REPLACE "## Platforms\n" "## Platforms\n\n| a platform of its own | - | - | 10000001, 0.666667 |\n" readme "${readme}")
-file(WRITE ${checks}/other-figures/README.md "${readme}")
+set(unshown "Iterations: 15000000\nValid sums: 10000000\nProbability: 0.666667\n")
 sums_test(NAME readme_platform_figures LABELS readme
   COMMAND bash ${here}/readme_figures_check.sh ${PROJECT_SOURCE_DIR}/README.md ${sampler_reports})
 list(JOIN sampler_reports "," reports)
 sums_rejects_table(LABELS readme CHECK bash ${here}/readme_figures_check.sh CASES
-  "readme_check_rejects_figures_of_its_own|10000001, 0.666667, which no recorded report has|${checks}/other-figures/README.md,${reports}"
+  "readme_check_rejects_figures_of_its_own|10000001, 0.666667, which no recorded report has|${fixtures}/readme/other-figures.md,${reports}"
   "readme_check_rejects_a_readme_without_figures|has no figures in its platform table|${fixtures}/checkout-without-blocks/README.md,${reports}"
-  "readme_check_rejects_a_report_not_shown|10000000, 0.666667 .* is not in the README|${PROJECT_SOURCE_DIR}/README.md,${reports},${checks}/reports/unshown.txt")
+  "readme_check_rejects_a_report_not_shown|10000000, 0.666667 .* is not in the README|${PROJECT_SOURCE_DIR}/README.md,${reports},${unshown}")
 
 # Small checkouts with one fault each, for the checks that copy a tree,
 # from one template: a README with two blocks, the output block 1 prints
@@ -77,14 +70,12 @@ set(checkouts ctest-passes ctest-fails block2-passes block2-fails reinstalls ins
   leaves-directories removes-directories removes-trees)
 list(TRANSFORM checkouts PREPEND ${fakes}/)
 sums_test(NAME fake_checkouts_made LABELS readme SETUP fake_checkouts COMMAND bash ${here}/make_checkout.sh ${checkouts})
-file(WRITE ${fakes}/shown.txt "shown\n")
-file(WRITE ${fakes}/other.txt "other\n")
 sums_test(NAME readme_check_rejects_a_failing_block LABELS readme REQUIRES fake_checkouts
   WORKING_DIRECTORY ${fakes}/block1-fails REJECTS "block 1 failed with status 1"
   COMMAND ${readme_check} run 1 ${fakes}/out.txt)
 sums_rejects_table(LABELS readme REQUIRES fake_checkouts WORKING_DIRECTORY ${fakes}/no-blocks CHECK ${readme_check} CASES
   "readme_check_rejects_a_readme_without_blocks|README.md has no block 1|run,1,${fakes}/out.txt"
-  "readme_check_rejects_a_readme_that_shows_nothing|shows no output|shown,${fakes}/no-blocks/README.md,${fakes}/shown.txt")
+  "readme_check_rejects_a_readme_that_shows_nothing|shows no output|shown,${fakes}/no-blocks/README.md,${fixtures}/readme/other-output.txt")
 sums_rejects_table(LABELS readme REQUIRES fake_checkouts WORKING_DIRECTORY ${fakes} CHECK ${readme_copy_check} CASES
   "readme_check_rejects_tests_that_run_when_off|ctest passed in a build configured without tests|blocks,${fakes}/ctest-passes,${fakes}/ctest-passes-copy"
   "readme_check_rejects_a_suite_that_undoes_the_uninstall|the README's uninstall left|blocks,${fakes}/reinstalls,${fakes}/reinstalls-copy"
@@ -94,9 +85,9 @@ sums_rejects_table(LABELS readme REQUIRES fake_checkouts WORKING_DIRECTORY ${fak
   "readme_check_rejects_an_install_that_installs_nothing|the README's install command installed nothing|blocks,${fakes}/installs-nothing,${fakes}/installs-nothing-copy"
   "readme_check_rejects_a_readme_without_an_install_block|has no install block|blocks,${fakes}/no-install-block,${fakes}/no-install-block-copy"
   "readme_check_rejects_tests_that_fail_otherwise|ctest failed for another reason|blocks,${fakes}/ctest-fails,${fakes}/ctest-fails-copy"
-  "readme_check_rejects_other_reports|block 1 did not end with both reports|without-googletest,${fakes}/block2-passes,${fakes}/other-copy,${fakes}/other.txt"
-  "readme_check_rejects_tests_that_need_no_googletest|block 2 passed without GoogleTest|without-googletest,${fakes}/block2-passes,${fakes}/passes-copy,${fakes}/shown.txt"
-  "readme_check_rejects_a_failure_naming_no_package|block 2 failed, naming no libgtest-dev|without-googletest,${fakes}/block2-fails,${fakes}/fails-copy,${fakes}/shown.txt")
+  "readme_check_rejects_other_reports|block 1 did not end with both reports|without-googletest,${fakes}/block2-passes,${fakes}/other-copy,other"
+  "readme_check_rejects_tests_that_need_no_googletest|block 2 passed without GoogleTest|without-googletest,${fakes}/block2-passes,${fakes}/passes-copy,shown"
+  "readme_check_rejects_a_failure_naming_no_package|block 2 failed, naming no libgtest-dev|without-googletest,${fakes}/block2-fails,${fakes}/fails-copy,shown")
 
 # Copies of a checkout are of the tree as it stands: an uncommitted edit
 # and a new file go with it; a tree outside git is refused. (git looks no

@@ -6,8 +6,8 @@
 #       its uninstall, after it, leave nothing installed, and remove nothing
 #       they did not put down
 #   readme_copy_check.sh without-googletest SOURCE WORKDIR REPORT...
-#       with GoogleTest hidden, block 1 prints the REPORT files and block 2
-#       names libgtest-dev
+#       with GoogleTest hidden, block 1 prints the REPORTs (texts, one after
+#       another) and block 2 names libgtest-dev
 # Compiler warnings are errors in every build these make.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -108,7 +108,7 @@ check_without_googletest() {
     cd "$copy"
     readme run 1 "$work/block1.out"
     local expected
-    expected=$(cat "$@")
+    expected=$(printf '%s' "$@")
     [ "$(tail -n "$(wc -l <<<"$expected")" "$work/block1.out")" = "$expected" ] ||
         { cat "$work/block1.out"; echo "block 1 did not end with both reports" >&2; return 1; }
     echo "block 1 printed both reports"

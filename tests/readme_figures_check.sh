@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The sampler's figures in the README's platform table are exactly those of
-# the REPORT files, each a recorded sampler report.
+# the REPORTs, each the text of a recorded sampler report.
 #   readme_figures_check.sh README REPORT...
 set -euo pipefail
 export LC_ALL=C # text is read byte for byte, whatever the user's locale
@@ -12,15 +12,16 @@ table_figures() {
 }
 
 check_figures() {
-    local readme=$1 shown recorded=() report pair failures=0
+    local readme=$1 shown recorded=() report pair failures=0 index=0
     shift
     shown=$(table_figures "$readme")
     [ -n "$shown" ] || { echo "$readme has no figures in its platform table" >&2; return 1; }
     for report in "$@"; do
-        pair="$(sed -n 's/^Valid sums: //p' "$report"), $(sed -n 's/^Probability: //p' "$report")"
+        index=$((index + 1))
+        pair="$(sed -n 's/^Valid sums: //p' <<<"$report"), $(sed -n 's/^Probability: //p' <<<"$report")"
         recorded+=("$pair")
         grep -q -x -F "$pair" <<<"$shown" ||
-            { echo "the recorded report $pair ($report) is not in the README's platform table" >&2; failures=1; }
+            { echo "the recorded report $pair (report $index) is not in the README's platform table" >&2; failures=1; }
     done
     while read -r pair; do
         grep -q -x -F "$pair" < <(printf '%s\n' "${recorded[@]}") ||
