@@ -43,39 +43,13 @@ sums_test(NAME lint_shellcheck_rejects_a_finding_in_a_script_without_sh LABELS l
 set(presets_check ${CMAKE_COMMAND} -P ${here}/presets_check.cmake)
 sums_test(NAME lint_presets LABELS lint
   COMMAND ${CMAKE_COMMAND} -DPRESETS_FILE=${PROJECT_SOURCE_DIR}/CMakePresets.json -P ${here}/presets_check.cmake)
-set(PRESETS_FILE ${PROJECT_SOURCE_DIR}/CMakePresets.json)
-include(${PROJECT_SOURCE_DIR}/cmake/presets.cmake)
-set(presets "${presets_json}")
-# Appends `entry` to the array `kind` of `json_var`.
-function(append_preset json_var kind entry)
-  presets_appended("${${json_var}}" ${kind} "${entry}" updated)
-  set(${json_var} "${updated}" PARENT_SCOPE)
-endfunction()
-append_preset(presets configurePresets [=[{"name": "orphan", "inherits": "gcc"}]=])
+# The copies with one fault each that the lint's checks reject, made from
+# the tree as it stands.
+sums_test(NAME lint_bad_copies_made LABELS lint SETUP bad_copies
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DDEST=${checks} -DFIXTURES=${fixtures}
+  -P ${here}/make_bad_copies.cmake)
 set(copies ${checks}/presets)
-foreach(lacking build test workflow)
-  set(copy "${presets}")
-  if(NOT lacking STREQUAL "build")
-    append_preset(copy buildPresets [=[{"name": "orphan", "configurePreset": "orphan"}]=])
-  endif()
-  if(NOT lacking STREQUAL "test")
-    append_preset(copy testPresets [=[{"name": "orphan", "configurePreset": "orphan"}]=])
-  endif()
-  file(WRITE ${copies}/without-${lacking}.json "${copy}")
-endforeach()
-set(copy "${presets}")
-append_preset(copy buildPresets [=[{"name": "orphan", "configurePreset": "orphan"}]=])
-append_preset(copy testPresets [=[{"name": "orphan", "configurePreset": "orphan"}]=])
-append_preset(copy workflowPresets [=[{"name": "orphan", "steps": [{"type": "configure", "name": "orphan"},
-  {"type": "build", "name": "gcc-release"}, {"type": "test", "name": "orphan"}]}]=])
-file(WRITE ${copies}/foreign-build.json "${copy}")
-set(copy "${presets}")
-append_preset(copy buildPresets [=[{"name": "orphan", "configurePreset": "orphan"}]=])
-append_preset(copy testPresets [=[{"name": "orphan", "configurePreset": "orphan"}]=])
-append_preset(copy workflowPresets [=[{"name": "orphan", "steps": [{"type": "configure", "name": "orphan"},
-  {"type": "build", "name": "orphan"}, {"type": "test", "name": "orphan"}]}]=])
-file(WRITE ${copies}/ungrouped.json "${copy}")
-sums_rejects_table(LABELS lint CHECK ${CMAKE_COMMAND} AFTER -P ${here}/presets_check.cmake CASES
+sums_rejects_table(LABELS lint REQUIRES bad_copies CHECK ${CMAKE_COMMAND} AFTER -P ${here}/presets_check.cmake CASES
   "lint_presets_rejects_a_missing_build_preset|orphan has no build preset|-DPRESETS_FILE=${copies}/without-build.json"
   "lint_presets_rejects_a_missing_test_preset|orphan has no test preset|-DPRESETS_FILE=${copies}/without-test.json"
   "lint_presets_rejects_a_missing_workflow_preset|orphan has no workflow preset|-DPRESETS_FILE=${copies}/without-workflow.json"
@@ -85,23 +59,8 @@ sums_rejects_table(LABELS lint CHECK ${CMAKE_COMMAND} AFTER -P ${here}/presets_c
 # Every platform of the presets is in the README's table, CONTRIBUTING.md's
 # list and a CI step's group; copies lacking one of each must fail it.
 sums_test(NAME lint_platforms LABELS lint COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -P ${here}/platforms_check.cmake)
-file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
-file(READ ${PROJECT_SOURCE_DIR}/CONTRIBUTING.md contributing)
 set(copies ${checks}/platforms)
-string(REPLACE ", mipsel," "," readme_without_mipsel "${readme}")
-file(WRITE ${copies}/without-mipsel/README.md "${readme_without_mipsel}")
-string(REGEX REPLACE "\n\\| any Linux on aarch64 [^\n]*" "" readme_without_aarch64 "${readme}")
-file(WRITE ${copies}/without-aarch64/README.md "${readme_without_aarch64}")
-string(REPLACE "mipsel, mips64el)" "mips64el)" contributing_without_mipsel "${contributing}")
-file(WRITE ${copies}/without-mipsel/CONTRIBUTING.md "${contributing_without_mipsel}")
-set(presets "${presets_json}")
-string(REPLACE "\"name\": \"cross-mipsel\", \"vendor\": {\"sums\": {\"ci-group\": \"cross\"}}"
-  "\"name\": \"cross-mipsel\", \"vendor\": {\"sums\": {\"ci-group\": \"configs\"}}" presets_regrouped "${presets}")
-file(WRITE ${copies}/regrouped.json "${presets_regrouped}")
-string(REPLACE "\"name\": \"wasi\", \"vendor\": {\"sums\": {\"ci-group\": \"static\"}}"
-  "\"name\": \"wasi\", \"vendor\": {\"sums\": {\"ci-group\": \"configs\"}}" presets_regrouped "${presets}")
-file(WRITE ${copies}/regrouped-wasi.json "${presets_regrouped}")
-sums_rejects_table(LABELS lint CHECK ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} AFTER -P ${here}/platforms_check.cmake CASES
+sums_rejects_table(LABELS lint REQUIRES bad_copies CHECK ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} AFTER -P ${here}/platforms_check.cmake CASES
   "lint_platforms_rejects_a_table_without_an_architecture|table names no Debian mipsel|-DREADME=${copies}/without-mipsel/README.md"
   "lint_platforms_rejects_a_table_without_an_archive|no archive for aarch64-linux-musl|-DREADME=${copies}/without-aarch64/README.md"
   "lint_platforms_rejects_a_list_without_an_architecture|architectures lacks mipsel|-DCONTRIBUTING=${copies}/without-mipsel/CONTRIBUTING.md"
@@ -113,25 +72,7 @@ sums_rejects_table(LABELS lint CHECK ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_
 # cross toolchain that names no googletest, must fail it.
 set(packages_check ${CMAKE_COMMAND} -P ${here}/presets_packages_check.cmake)
 sums_test(NAME lint_presets_name_their_packages LABELS lint COMMAND ${packages_check})
-file(READ ${PROJECT_SOURCE_DIR}/cmake/presets.cmake lookup)
-string(REPLACE "inherited_field(\${parent} \${field} value)" "set(value \"\")" lookup_without_parents "${lookup}")
-if(lookup_without_parents STREQUAL lookup)
-  message(FATAL_ERROR "the presets reader no longer follows a parent as this check's copy expects")
-endif()
-file(WRITE ${checks}/presets-packages/presets.cmake "${lookup_without_parents}")
-string(REPLACE "list(APPEND packages \${more})" "set(packages \${more})" lookup_of_the_last "${lookup}")
-if(lookup_of_the_last STREQUAL lookup)
-  message(FATAL_ERROR "the presets reader no longer gathers packages as this check's copy expects")
-endif()
-file(WRITE ${checks}/presets-packages/last-only/presets.cmake "${lookup_of_the_last}")
-# Each copy beside the JSON reading it includes.
-foreach(copy presets-packages presets-packages/last-only)
-  configure_file(${PROJECT_SOURCE_DIR}/cmake/json.cmake ${checks}/${copy}/json.cmake COPYONLY)
-endforeach()
-file(WRITE ${checks}/presets-packages/without-googletest/CMakePresets.json "{\"version\": 6, \"configurePresets\": [
-  {\"name\": \"cross-without-googletest\", \"binaryDir\": \"\${sourceDir}/build\",
-   \"toolchainFile\": \"${fixtures}/toolchains/cross-without-googletest.cmake\"}]}\n")
-sums_rejects_table(LABELS lint CHECK ${CMAKE_COMMAND} AFTER -P ${here}/presets_packages_check.cmake CASES
+sums_rejects_table(LABELS lint REQUIRES bad_copies CHECK ${CMAKE_COMMAND} AFTER -P ${here}/presets_packages_check.cmake CASES
   "lint_presets_rejects_a_lookup_that_follows_no_parent|^preset gcc-dpkg-buildflags: CMake takes the toolchain file .*/cmake/dpkg-buildflags.cmake|-DPRESETS_READER=${checks}/presets-packages/presets.cmake"
   "lint_presets_rejects_a_reader_that_answers_the_last_presets_packages|asked of all the presets at once, the reader leaves out its|-DPRESETS_READER=${checks}/presets-packages/last-only/presets.cmake"
   "lint_presets_rejects_a_cross_toolchain_without_googletest|^preset cross-without-googletest: .* names no googletest|-DPRESETS_FILE=${checks}/presets-packages/without-googletest/CMakePresets.json")
@@ -141,10 +82,6 @@ sums_rejects_table(LABELS lint CHECK ${CMAKE_COMMAND} AFTER -P ${here}/presets_p
 # copies lacking one of each must fail it.
 set(docs_check bash ${here}/docs_check.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
 sums_test(NAME lint_docs_name_labels_and_directories LABELS lint NEEDS git_checkout COMMAND ${docs_check})
-string(REGEX REPLACE "\n\\| `memcheck` [^\n]*" "" contributing_without_memcheck "${contributing}")
-file(WRITE ${checks}/docs/without-memcheck/CONTRIBUTING.md "${contributing_without_memcheck}")
-string(REGEX REPLACE "\n\\| `page/` [^\n]*" "" readme_without_page "${readme}")
-file(WRITE ${checks}/docs/without-page/README.md "${readme_without_page}")
-sums_rejects_table(LABELS lint NEEDS git_checkout CHECK ${docs_check} CASES
+sums_rejects_table(LABELS lint NEEDS git_checkout REQUIRES bad_copies CHECK ${docs_check} CASES
   "docs_check_rejects_a_label_not_described|CONTRIBUTING.md describes no label memcheck|${PROJECT_SOURCE_DIR}/README.md,${checks}/docs/without-memcheck/CONTRIBUTING.md"
   "docs_check_rejects_a_directory_not_laid_out|the README's layout names no page/|${checks}/docs/without-page/README.md")
