@@ -22,29 +22,21 @@ endif()
 # one that they made with other bytes.
 sums_test(NAME checksums_rejects_a_build_without_release_files LABELS release REJECTS "holds none of the release files"
   COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_checksums.sh ${checks} no-such-package.deb)
-foreach(build one same other)
-  set(bytes "a release file\n")
-  if(build STREQUAL "other")
-    set(bytes "another release file\n")
-  endif()
-  file(WRITE ${checks}/gather/${build}/sums-0.tar.gz "${bytes}")
-  file(WRITE ${checks}/gather/${build}/sums-0-1.x86_64.rpm "a package\n")
-  file(WRITE ${checks}/gather/${build}/release-files.txt
-    "${checks}/gather/${build}/sums-0-1.x86_64.rpm\n${checks}/gather/${build}/sums-0.tar.gz\n")
-endforeach()
+sums_test(NAME fake_builds_made LABELS release SETUP fake_builds
+  COMMAND bash ${here}/make_fake_builds.sh ${checks})
 set(gather sh ${PROJECT_SOURCE_DIR}/packaging/gather_release_files.sh)
 set(gathered_check bash ${here}/gathered_check.sh)
-sums_test(NAME gather_takes_a_file_two_builds_made_alike LABELS release SETUP gathered
+sums_test(NAME gather_takes_a_file_two_builds_made_alike LABELS release REQUIRES fake_builds SETUP gathered
   COMMAND ${gather} ${checks}/gathered ${checks}/gather/one ${checks}/gather/same)
-sums_test(NAME gathered_holds_every_file_made LABELS release REQUIRES gathered
+sums_test(NAME gathered_holds_every_file_made LABELS release REQUIRES gathered fake_builds
   COMMAND ${gathered_check} ${checks}/gathered ${checks}/gather/one ${checks}/gather/same)
 # What gathering would have made had it dropped the rpm, or listed it not.
 sums_test(NAME gathered_made_without_a_file LABELS release REQUIRES gathered SETUP gathered_badly
   COMMAND bash ${here}/make_bad_gathered.sh ${checks}/gathered)
-sums_rejects_table(LABELS release REQUIRES gathered_badly CHECK ${gathered_check} CASES
+sums_rejects_table(LABELS release REQUIRES gathered_badly fake_builds CHECK ${gathered_check} CASES
   "gathered_check_rejects_a_file_dropped|gathered-without lacks sums-0-1.x86_64.rpm, which|${checks}/gathered-without,${checks}/gather/one"
   "gathered_check_rejects_a_file_unlisted|SHA256SUMS leaves out sums-0-1.x86_64.rpm, which|${checks}/gathered-unlisted,${checks}/gather/one")
-sums_test(NAME gather_rejects_a_file_two_builds_made_otherwise LABELS release
+sums_test(NAME gather_rejects_a_file_two_builds_made_otherwise LABELS release REQUIRES fake_builds
   REJECTS "two builds made sums-0.tar.gz, with other bytes"
   COMMAND ${gather} ${checks}/gathered-other ${checks}/gather/one ${checks}/gather/other)
 
@@ -78,12 +70,7 @@ function(add_checksum_tests made)
     COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/sign_checksums.sh ${signed} "")
   # A build that made two release files, and a list that names the first.
   set(partial ${checks}/partial-checksums)
-  file(WRITE ${partial}/sums-0.tar.gz "a release file\n")
-  file(WRITE ${partial}/sums-0.rpm "another release file\n")
-  file(WRITE ${partial}/release-files.txt "${partial}/sums-0.tar.gz\n${partial}/sums-0.rpm\n")
-  file(SHA256 ${partial}/sums-0.tar.gz sum)
-  file(WRITE ${partial}/SHA256SUMS "${sum}  sums-0.tar.gz\n")
-  sums_test(NAME checksums_check_rejects_a_list_without_a_file_made LABELS release
+  sums_test(NAME checksums_check_rejects_a_list_without_a_file_made LABELS release REQUIRES fake_builds
     REJECTS "SHA256SUMS leaves out sums-0.rpm, which the build made"
     COMMAND bash ${here}/checksums_check.sh ${partial} ${checks}/download-partial)
 endfunction()
