@@ -35,15 +35,17 @@ sums_rejects_table(LABELS readme CHECK bash ${here}/readme_figures_check.sh CASE
 # ("shown") and an install block, and a project with one test.
 set(fakes ${checks}/fakes)
 set(builds "cmake -S . -B build && cmake --build build && echo shown")
+# Each is made by a setup test of its own, then made a git checkout.
 function(fake_checkout NAME BLOCK1 BLOCK2 TEST_COMMAND)
+  cmake_parse_arguments(PARSE_ARGV 4 fake "" "UNINSTALL" "FILES")
   # The uninstall removes what the install made, directories too, unless
   # the checkout is one with an uninstall of its own.
-  set(UNINSTALL "sudo xargs -d '\\n' rm -f < build/install_manifest.txt && sudo rmdir --ignore-fail-on-non-empty /usr/local/share/${NAME} /usr/local/share /usr/local")
-  if(ARGC GREATER 4)
-    set(UNINSTALL "${ARGV4}")
+  if(NOT fake_UNINSTALL)
+    set(fake_UNINSTALL "sudo xargs -d '\\n' rm -f < build/install_manifest.txt && sudo rmdir --ignore-fail-on-non-empty /usr/local/share/${NAME} /usr/local/share /usr/local")
   endif()
-  configure_file(${fixtures}/checkout/README.md.in ${fakes}/${NAME}/README.md @ONLY)
-  configure_file(${fixtures}/checkout/CMakeLists.txt.in ${fakes}/${NAME}/CMakeLists.txt @ONLY)
+  sums_test(NAME fake_${NAME}_made LABELS readme SETUP fake_trees
+    COMMAND bash ${here}/make_fake_checkout.sh ${fixtures}/checkout ${fakes}/${NAME} ${NAME}
+    "${BLOCK1}" "${BLOCK2}" "${TEST_COMMAND}" "${fake_UNINSTALL}" ${fake_FILES})
 endfunction()
 fake_checkout(ctest-passes "${builds}" "echo two" true)
 fake_checkout(ctest-fails "${builds}" "echo two" false)
@@ -52,24 +54,24 @@ fake_checkout(block2-fails "${builds}" false true)
 fake_checkout(block1-fails false "echo two" true)
 # Its block 2 installs elsewhere, which rewrites the manifest the uninstall reads.
 fake_checkout(reinstalls "${builds}" "cmake --install build --prefix \"$PWD/elsewhere\"" true)
-fake_checkout(installs-nothing "${builds}" "echo two" true)
+fake_checkout(installs-nothing "${builds}" "echo two" true FILES ${fixtures}/checkout-installs-nothing/CMakeLists.txt)
 # One whose uninstall leaves the directories its install made, and one
 # that removes directories that were there before.
-fake_checkout(leaves-directories "${builds}" "echo two" true "sudo xargs -d '\\n' rm -f < build/install_manifest.txt")
-fake_checkout(removes-directories "${builds}" "echo two" true "sudo xargs -d '\\n' rm -f < build/install_manifest.txt && sudo rm -rf /usr/local")
+fake_checkout(leaves-directories "${builds}" "echo two" true UNINSTALL "sudo xargs -d '\\n' rm -f < build/install_manifest.txt")
+fake_checkout(removes-directories "${builds}" "echo two" true UNINSTALL "sudo xargs -d '\\n' rm -f < build/install_manifest.txt && sudo rm -rf /usr/local")
 # One that removes a directory its install made, and all that is in it.
 fake_checkout(removes-trees "${builds}" "echo two" true
-  "sudo xargs -d '\\n' rm -f < build/install_manifest.txt && sudo rm -rf /usr/local/share/removes-trees && sudo rmdir --ignore-fail-on-non-empty /usr/local/share /usr/local")
-fake_checkout(no-install-block "${builds}" "echo two" true)
+  UNINSTALL "sudo xargs -d '\\n' rm -f < build/install_manifest.txt && sudo rm -rf /usr/local/share/removes-trees && sudo rmdir --ignore-fail-on-non-empty /usr/local/share /usr/local")
+fake_checkout(no-install-block "${builds}" "echo two" true FILES ${fixtures}/checkout-without-install-block/README.md)
 # One whose project installs nothing, one whose README has no install
 # block, and one with no blocks at all.
-configure_file(${fixtures}/checkout-installs-nothing/CMakeLists.txt ${fakes}/installs-nothing/CMakeLists.txt COPYONLY)
-configure_file(${fixtures}/checkout-without-install-block/README.md ${fakes}/no-install-block/README.md COPYONLY)
-configure_file(${fixtures}/checkout-without-blocks/README.md ${fakes}/no-blocks/README.md COPYONLY)
+sums_test(NAME fake_no_blocks_made LABELS readme SETUP fake_trees
+  COMMAND bash ${here}/make_fake_checkout.sh --plain ${fixtures}/checkout-without-blocks ${fakes}/no-blocks)
 set(checkouts ctest-passes ctest-fails block2-passes block2-fails reinstalls installs-nothing no-install-block
   leaves-directories removes-directories removes-trees)
 list(TRANSFORM checkouts PREPEND ${fakes}/)
-sums_test(NAME fake_checkouts_made LABELS readme SETUP fake_checkouts COMMAND bash ${here}/make_checkout.sh ${checkouts})
+sums_test(NAME fake_checkouts_made LABELS readme REQUIRES fake_trees SETUP fake_checkouts
+  COMMAND bash ${here}/make_checkout.sh ${checkouts})
 sums_test(NAME readme_check_rejects_a_failing_block LABELS readme REQUIRES fake_checkouts
   WORKING_DIRECTORY ${fakes}/block1-fails REJECTS "block 1 failed with status 1"
   COMMAND ${readme_check} run 1 ${fakes}/out.txt)
@@ -95,5 +97,5 @@ sums_rejects_table(LABELS readme REQUIRES fake_checkouts WORKING_DIRECTORY ${fak
 set(edited ${fakes}/edited)
 sums_test(NAME copy_tree_takes_edits_and_new_files LABELS readme REQUIRES fake_checkouts
   COMMAND bash ${here}/copy_tree_check.sh ${fakes}/ctest-passes ${edited})
-sums_test(NAME copy_tree_rejects_a_tree_outside_git LABELS readme REJECTS "is not a git checkout"
+sums_test(NAME copy_tree_rejects_a_tree_outside_git LABELS readme REQUIRES fake_checkouts REJECTS "is not a git checkout"
   COMMAND env GIT_CEILING_DIRECTORIES=${fakes} bash ${here}/copy_tree.sh ${fakes}/no-blocks ${fakes}/no-blocks-copy)
