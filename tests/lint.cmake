@@ -30,8 +30,10 @@ sums_test(NAME lint_shellcheck LABELS lint NEEDS git_checkout TOOL shellcheck sh
 sums_test(NAME lint_shellcheck_rejects_a_finding LABELS lint TOOL shellcheck shellcheck REJECTS "SC2086"
   COMMAND ${lint} shellcheck ${PROJECT_SOURCE_DIR} ${findings}/unquoted.sh)
 # Over a whole checkout, a script is a script without .sh too.
-sums_test(NAME lint_scripts_checkout_made LABELS lint SETUP scripts_checkout
-  COMMAND bash ${here}/make_checkout.sh --copy ${findings}/scripts ${checks}/lint/scripts)
+sums_test(NAME lint_scripts_tree_made LABELS lint SETUP scripts_tree
+  COMMAND bash ${here}/make_fake_checkout.sh --plain ${findings}/scripts ${checks}/lint/scripts)
+sums_test(NAME lint_scripts_checkout_made LABELS lint REQUIRES scripts_tree SETUP scripts_checkout
+  COMMAND bash ${here}/make_checkout.sh ${checks}/lint/scripts)
 sums_test(NAME lint_shellcheck_rejects_a_finding_in_a_script_without_sh LABELS lint TOOL shellcheck shellcheck
   REQUIRES scripts_checkout REJECTS "^In run line 3:"
   COMMAND ${lint} shellcheck ${checks}/lint/scripts)

@@ -2,15 +2,8 @@
 # Makes each directory given a git checkout of the files in it, one commit,
 # for the checks that copy a checkout to meet known-bad trees.
 #   make_checkout.sh DIR...
-#   make_checkout.sh --copy SOURCE DIR   first makes DIR anew, a copy of SOURCE
 set -euo pipefail
 export LC_ALL=C # text is read byte for byte, whatever the user's locale
-if [ "${1:-}" = --copy ]; then
-    rm -rf "$3"
-    mkdir -p "$3"
-    cp -R "$2"/. "$3"
-    shift 2
-fi
 for dir in "$@"; do
     rm -rf "$dir/.git"
     git -C "$dir" init -q
