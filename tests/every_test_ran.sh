@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Proves that CI ran every test of every build it made: each ctest run in a
-# build is recorded there, and the records must name every test it has.
-#   every_test_ran.sh record BUILD      keeps the list of tests that the last
-#                                       ctest run in BUILD ran
+# build writes its JUnit record there, and the records must name every test
+# the build has.
+#   every_test_ran.sh record BUILD      makes room for the record of a run in
+#                                       BUILD and prints the file for
+#                                       `ctest --output-junit`
 #   every_test_ran.sh check BUILD...    fails naming each test of each BUILD
 #                                       that no recorded run ran, and each
 #                                       test that skipped in every BUILD
 #                                       that has it
-#   every_test_ran.sh tools BUILD       fails naming each test of the last
-#                                       ctest run in BUILD that skipped for
-#                                       want of a tool, and its package
+#   every_test_ran.sh tools BUILD       fails naming each test of the newest
+#                                       run in BUILD that skipped for want
+#                                       of a tool, and its package
 set -euo pipefail
 export LC_ALL=C # text is read byte for byte, whatever the user's locale
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,20 +19,10 @@ mode=$1
 shift
 
 record() {
-    local build=$1 log=$1/Testing/Temporary/LastTest.log
-    [ -s "$log" ] || { echo "$build: ctest has run nothing here" >&2; return 1; }
+    local build=$1
+    [ -f "$build/CTestTestfile.cmake" ] || { echo "$build: no build here to record a run of" >&2; return 1; }
     mkdir -p "$build/ci-ran"
-    cp "$log" "$build/ci-ran/$(date +%s%N).log"
-}
-
-# The tests that passed, not skipped, in the recorded runs of the build $1:
-# a skip says why on a line of its own, which a pass never prints
-# (GoogleTest's begins "[  SKIPPED ]").
-passed_in() {
-    (cat "$1"/ci-ran/*.log 2>/dev/null || true) | awk '
-        /^[0-9]+\/[0-9]+ Testing: / { test = $3; skipped = 0 }
-        /^skipped: / || /^\[  SKIPPED \]/ { skipped = 1 }
-        /^Test Passed\.$/ && !skipped { print test }'
+    echo "$(cd "$build/ci-ran" && pwd)/$(date +%s%N).xml"
 }
 
 check() {
@@ -45,9 +37,9 @@ check() {
             continue
         fi
         ctest --test-dir "$build" --show-only=json-v1 >"$record"
-        all=$(cmake -DRECORD="$record" -DPRINT=names -P "$here/../cmake/test_records.cmake" | LC_ALL=C sort -u)
-        ran=$( (cat "$build"/ci-ran/*.log 2>/dev/null || true) | sed -n 's/^[0-9]*\/[0-9]* Testing: //p' | LC_ALL=C sort -u)
-        missing=$(LC_ALL=C comm -23 <(echo "$all") <(echo "$ran"))
+        all=$(cmake -DRECORD="$record" -DPRINT=names -P "$here/../cmake/test_records.cmake" | sort -u)
+        ran=$(bash "$here/ci_records.sh" "$build" | cut -d' ' -f2- | sort -u)
+        missing=$(comm -23 <(echo "$all") <(echo "$ran"))
         if [ -n "$missing" ]; then
             echo "$build: no CI step ran $(wc -l <<<"$missing") of its tests:" >&2
             while read -r test; do echo "    $test"; done <<<"$missing" >&2
@@ -55,12 +47,12 @@ check() {
         else
             echo "$build: every one of its $(wc -l <<<"$all") tests ran"
         fi
-        passed+=$(passed_in "$build")$'\n'
+        passed+=$(bash "$here/ci_records.sh" "$build" | sed -n 's/^run //p')$'\n'
         every+=$all$'\n'
     done
     # A check that skips in every build CI makes proves nothing there: its
     # fact, or its tool, is wrong.
-    never=$(LC_ALL=C comm -23 <(grep . <<<"${every:-}" | LC_ALL=C sort -u) <(grep . <<<"$passed" | LC_ALL=C sort -u))
+    never=$(comm -23 <(grep . <<<"${every:-}" | sort -u) <(grep . <<<"$passed" | sort -u))
     if [ -n "$never" ]; then
         echo "$(wc -l <<<"$never") tests skipped in every build that has them:" >&2
         while read -r test; do echo "    $test"; done <<<"$never" >&2
@@ -69,12 +61,13 @@ check() {
     return "$failed"
 }
 
-# A check that needs a tool says, as it skips, which package has it.
+# A check that skips for want of a tool says which, and which package has
+# it, as require_tool.sh does.
 tools() {
-    local build=$1 log=$1/Testing/Temporary/LastTest.log lacking
-    [ -s "$log" ] || { echo "$build: ctest has run nothing here" >&2; return 1; }
-    lacking=$(awk '/^[0-9]+\/[0-9]+ Testing: / { test = $3 }
-        /^skipped: .* is not installed \(Debian package .*\)$/ { print "    " test ": " substr($0, 10) }' "$log")
+    local build=$1 lacking
+    compgen -G "$build/ci-ran/*.xml" >/dev/null || { echo "$build: ctest has recorded no run here" >&2; return 1; }
+    lacking=$(bash "$here/ci_records.sh" --skips "$build" |
+        sed -n 's/^\(.*\): skipped: \(.* is not installed (Debian package .*)\)$/    \1: \2/p')
     if [ -n "$lacking" ]; then
         echo "$build: tests skipped for want of a tool that this run should have installed:" >&2
         echo "$lacking" >&2

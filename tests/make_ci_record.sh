@@ -15,6 +15,7 @@ done
 [ $# -eq 0 ] || shift
 rm -rf "$build"
 cmake -S "$source" -B "$build" "${configure[@]}" >/dev/null
+record=$(bash "$(dirname "$0")/every_test_ran.sh" record "$build")
 # A run whose test fails is a run to record too.
-ctest --test-dir "$build" "$@" >/dev/null || true
-exec bash "$(dirname "$0")/every_test_ran.sh" record "$build"
+ctest --test-dir "$build" --output-junit "$record" "$@" >/dev/null || true
+[ -s "$record" ] || { echo "ctest wrote no record of its run in $build" >&2; exit 1; }

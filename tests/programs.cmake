@@ -24,6 +24,15 @@ function(c_string_literal text out_var)
   set(${out_var} "\"${text}\"" PARENT_SCOPE)
 endfunction()
 c_string_literal("${SUMS_REPORT_sumsample_${c_library}}" sampler_report_literal)
+# Why this build cannot run the cases that need `fact`, as a C string
+# literal, empty where it can: the cases skip, saying so.
+function(lacking_fact_literal fact out_var)
+  lacking_fact(${fact} lacking)
+  c_string_literal("${lacking}" literal)
+  set(${out_var} ${literal} PARENT_SCOPE)
+endfunction()
+lacking_fact_literal(scripted_stream lacks_scripted_stream)
+lacking_fact_literal(decimal_comma_locale lacks_decimal_comma_locale)
 c_string_literal("${SUMS_REPORT_sumcensus}" census_report_literal)
 
 # Windows has no fork: there a child starts with CreateProcess.
@@ -54,7 +63,8 @@ target_link_libraries(write_report_driver PRIVATE report_in_harness)
 add_executable(report_test report_test.cpp)
 target_link_libraries(report_test PRIVATE test_main)
 target_compile_definitions(report_test PRIVATE WRITE_REPORT_DRIVER="$<TARGET_FILE:write_report_driver>"
-  WRITE_REPORT_DRIVER_FOR_HARNESS=$<BOOL:${SUMS_PROGRAMS_TARGET}>)
+  WRITE_REPORT_DRIVER_FOR_HARNESS=$<BOOL:${SUMS_PROGRAMS_TARGET}>
+  LACKS_SCRIPTED_STREAM=${lacks_scripted_stream})
 add_dependencies(report_test write_report_driver)
 # Discovery runs each test binary at build time: under an emulator in a
 # cross build, and on a machine that may be busy building others.
@@ -69,7 +79,7 @@ target_compile_definitions(programs_test PRIVATE
   SUMSAMPLE_REPORT=${sampler_report_literal}
   SUMCENSUS_REPORT=${census_report_literal}
   PROGRAMS_C_LIBRARY="${c_library}"
-  PROGRAMS_ON_GLIBC=$<STREQUAL:${c_library},glibc>
+  LACKS_DECIMAL_COMMA_LOCALE=${lacks_decimal_comma_locale}
   LOCALE_DIR="${CMAKE_CURRENT_BINARY_DIR}/locales"
   DECIMAL_POINT_PROBE="$<TARGET_FILE:decimal_point_probe>")
 add_executable(decimal_point_probe decimal_point_probe.cpp)

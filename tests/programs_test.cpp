@@ -123,28 +123,6 @@ TEST_P(each_program, fails_loudly_when_its_report_is_lost)
     }
 }
 
-#if !PROGRAMS_ON_GLIBC
-// Why no locale with a decimal comma can be given to the programs here
-// through their environment.
-std::string build_decimal_comma_locale()
-{
-#ifdef _WIN32
-    return "the Windows C runtime takes its locale from the system's settings, not from the "
-           "environment, so no environment gives a program a decimal comma";
-#else
-    return "a locale built into the build tree with localedef and found through LOCPATH is the "
-           "GNU C library's, and the programs are built on " PROGRAMS_C_LIBRARY
-           ", which reads no such locale";
-#endif
-}
-
-const std::vector<std::string> decimal_comma_environment;
-
-std::string half_under_decimal_comma_locale()
-{
-    return "";
-}
-#else
 // The byte order of the locale files this build's C library reads, which
 // may not be that of the machine's localedef.
 const char *target_byte_order_option()
@@ -181,10 +159,12 @@ std::string half_under_decimal_comma_locale()
                              &decimal_comma_environment)
         .out;
 }
-#endif
 
 TEST(decimal_comma_locale, changes_no_report)
 {
+    if (*LACKS_DECIMAL_COMMA_LOCALE != '\0') {
+        GTEST_SKIP() << LACKS_DECIMAL_COMMA_LOCALE;
+    }
     const std::string why_not = build_decimal_comma_locale();
     if (!why_not.empty()) {
         GTEST_SKIP() << why_not;

@@ -153,10 +153,9 @@ const char *const full_report = "Iterations: 3\nValid sums: 2\nProbability: 0.66
 // reader would have seen.
 TEST_P(report_on_scripted_output, stops_at_first_failure)
 {
-#ifndef __GLIBC__
-    GTEST_SKIP() << "a stream whose writes fail on cue is made with the GNU C library's "
-                    "fopencookie, and this C library has none";
-#else
+    if (*LACKS_SCRIPTED_STREAM != '\0') {
+        GTEST_SKIP() << LACKS_SCRIPTED_STREAM;
+    }
     const scripted_case &c = GetParam();
     const child_result result =
         write_in_child(3, 2, 2 / 3.0, output_target::pipe, c.mode,
@@ -170,7 +169,6 @@ TEST_P(report_on_scripted_output, stops_at_first_failure)
             ? ""
             : std::string("tester: write error: ") + std::strerror(c.expected_errno) + "\n";
     EXPECT_EQ(result.err, expected_err);
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(writer, report_on_scripted_output,

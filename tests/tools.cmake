@@ -24,13 +24,15 @@ sums_rejects_table(LABELS tools CHECK ${harness_check} CASES
   "harness_check_rejects_a_skip_that_says_no_reason|is not in its command, as CTest records it|${fixtures}/harness/silent_skip.cmake,${scratch}/harness-silent")
 
 # The check that CI ran every test of a build fails on a build where a test
-# did not run, and on a build that is not there.
+# did not run, and on a build that is not there; a run is recorded only in
+# a build, and read only where one was.
 set(make_ci_record bash ${here}/make_ci_record.sh)
 sums_test(NAME every_test_fixture_made LABELS tools SETUP two_tests
   COMMAND ${make_ci_record} ${fixtures}/two-tests ${scratch}/two-tests-build -- -R test_that_ran)
 sums_rejects_table(LABELS tools CHECK bash ${here}/every_test_ran.sh CASES
   "every_test_check_rejects_a_build_not_made|no such build|check,${scratch}/no-such-build"
-  "every_test_record_rejects_a_build_that_ran_nothing|ctest has run nothing here|record,${scratch}/no-such-build")
+  "every_test_record_rejects_a_build_not_made|no build here to record a run of|record,${scratch}/no-such-build"
+  "every_test_tools_rejects_a_build_that_ran_nothing|ctest has recorded no run here|tools,${scratch}/no-such-build")
 sums_test(NAME every_test_check_rejects_a_test_not_run LABELS tools REQUIRES two_tests
   REJECTS "no CI step ran 1 of its tests"
   COMMAND bash ${here}/every_test_ran.sh check ${scratch}/two-tests-build)
