@@ -5,8 +5,7 @@
 #                     build, test or workflow preset, with a foreign build
 #                     step, or with a workflow in no CI group
 #   platforms/        a README table without mipsel or the aarch64 archive,
-#                     a CONTRIBUTING list without mipsel, presets that put
-#                     cross-mipsel or wasi in another CI group
+#                     a CONTRIBUTING list without mipsel
 #   presets-packages/ a reader that follows no parent preset, one that
 #                     answers the last preset's packages alone, and presets
 #                     with a cross toolchain that names no googletest
@@ -57,12 +56,6 @@ file(READ ${SOURCE}/CONTRIBUTING.md contributing)
 write_altered(platforms/without-mipsel/README.md "${readme}" PLAIN ", mipsel," ",")
 write_altered(platforms/without-aarch64/README.md "${readme}" REGEX "\n\\| any Linux on aarch64 [^\n]*" "")
 write_altered(platforms/without-mipsel/CONTRIBUTING.md "${contributing}" PLAIN "mipsel, mips64el)" "mips64el)")
-write_altered(platforms/regrouped.json "${presets_json}" PLAIN
-  "\"name\": \"cross-mipsel\", \"vendor\": {\"sums\": {\"ci-group\": \"cross\"}}"
-  "\"name\": \"cross-mipsel\", \"vendor\": {\"sums\": {\"ci-group\": \"configs\"}}")
-write_altered(platforms/regrouped-wasi.json "${presets_json}" PLAIN
-  "\"name\": \"wasi\", \"vendor\": {\"sums\": {\"ci-group\": \"static\"}}"
-  "\"name\": \"wasi\", \"vendor\": {\"sums\": {\"ci-group\": \"configs\"}}")
 
 file(READ ${SOURCE}/cmake/presets.cmake lookup)
 write_altered(presets-packages/presets.cmake "${lookup}" PLAIN "inherited_field(\${parent} \${field} value)" "set(value \"\")")

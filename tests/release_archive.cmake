@@ -19,7 +19,7 @@ add_contents_checks(FILES ${archived_files} PAGES ${pages} RUNNER ${archive_emul
   LEAVE_OUT ${SUMS_ARCHIVE_TOP}/LICENSE)
 # The same archive, checked against a list with a file more than it holds.
 set(contents bash ${here}/package_contents_check.sh ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR})
-sums_test(NAME package_check_rejects_missing_files LABELS package REQUIRES package
+sums_test(NAME package_check_rejects_an_archive_missing_files LABELS package REQUIRES package
   REJECTS "missing ${SUMS_ARCHIVE_TOP}/CHANGES"
   COMMAND ${contents} ${checks}/package-missing ${pages} ${archived_files} ${SUMS_ARCHIVE_TOP}/CHANGES
   -- ${SUMS_PROGRAMS_RUNNER})

@@ -17,7 +17,7 @@ sums_test(NAME package_check_rejects_lintian_tags LABELS package REQUIRES carele
   REJECTS "E: sums-careless: no-copyright-file" COMMAND ${lintian} ${careless} ${CMAKE_CXX_COMPILER_ID})
 sums_test(NAME package_check_rejects_other_depends LABELS package REQUIRES careless_package
   REJECTS "should depend on libc6" COMMAND bash ${here}/deb_check.sh depends ${careless})
-sums_test(NAME package_check_rejects_missing_files LABELS package REQUIRES careless_package
+sums_test(NAME package_check_rejects_a_deb_missing_files LABELS package REQUIRES careless_package
   REJECTS "missing usr/bin/sumcensus"
   COMMAND ${contents} ${careless} ${PROJECT_BINARY_DIR} ${checks}/careless-unpacked 1 ${packaged_files})
 sums_test(NAME package_check_rejects_a_file_of_another_kind LABELS package REJECTS "not a .deb, .tar.gz or .zip"
