@@ -53,7 +53,7 @@ function(lacking_fact facts out_var)
 endfunction()
 
 # The command of a test this build cannot run, which says why, so that
-# `ctest -N -V` shows the reason too.
+# `ctest --show-only=json-v1` shows the reason too.
 function(sums_skip_command reason out_var)
   set(${out_var} sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/skip.sh "${reason}" PARENT_SCOPE)
 endfunction()
