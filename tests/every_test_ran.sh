@@ -61,16 +61,25 @@ check() {
     return "$failed"
 }
 
-# A check that skips for want of a tool says which, and which package has
-# it, as require_tool.sh does.
+# A test that skipped in the newest run, and one of whose TOOLs, as CTest
+# records its command, require_tool.sh would skip for now.
 tools() {
-    local build=$1 lacking
-    compgen -G "$build/ci-ran/*.xml" >/dev/null || { echo "$build: ctest has recorded no run here" >&2; return 1; }
-    lacking=$(bash "$here/ci_records.sh" --skips "$build" |
-        sed -n 's/^\(.*\): skipped: \(.* is not installed (Debian package .*)\)$/    \1: \2/p')
+    local build=$1 newest record skipped lacking="" name tool package
+    newest=$(compgen -G "$build/ci-ran/*.xml" | sort | tail -n 1) ||
+        { echo "$build: ctest has recorded no run here" >&2; return 1; }
+    skipped=$(bash "$here/ci_records.sh" "$newest" | sed -n 's/^notrun //p')
+    record=$(mktemp)
+    # shellcheck disable=SC2064 # the file is this call's
+    trap "rm -f '$record'" RETURN
+    ctest --test-dir "$build" --show-only=json-v1 >"$record"
+    while IFS=$'\t' read -r name tool package; do
+        grep -q -x -F -e "$name" <<<"$skipped" || continue
+        bash "$here/require_tool.sh" "$tool" "$package" true >/dev/null 2>&1 && continue
+        lacking+="    $name: $tool is not installed (Debian package $package)"$'\n'
+    done < <(cmake -DRECORD="$record" -DPRINT=tools -P "$here/../cmake/test_records.cmake")
     if [ -n "$lacking" ]; then
         echo "$build: tests skipped for want of a tool that this run should have installed:" >&2
-        echo "$lacking" >&2
+        printf '%s' "$lacking" >&2
         return 1
     fi
     echo "$build: no test skipped for want of a tool"

@@ -5,12 +5,9 @@
 # Skips (status 77), saying why, where the locale cannot be built or its
 # ranges take what the C locale's take.
 #   in_turkish_locale.sh COMMAND...
+# Its tests need the locale's sources, /usr/share/i18n/locales/tr_TR, as a
+# TOOL of theirs.
 set -u
-sources=/usr/share/i18n/locales/tr_TR
-if [ ! -f "$sources" ]; then
-    echo "skipped: $sources is not installed (Debian package locales)"
-    exit 77
-fi
 locales=$(mktemp -d)
 trap 'rm -rf "$locales"' EXIT
 if ! localedef -c -i tr_TR -f UTF-8 "$locales/tr_TR.UTF-8" >"$locales/log" 2>&1 ||

@@ -4,7 +4,8 @@
 #     [REJECTS pattern]     the command is a check run on a known-bad input:
 #                           it must fail, printing a line matching pattern
 #     [TOOL tool package...] run where each tool is, skipped where one is
-#                           not, nor its Debian package
+#                           not, nor its Debian package; a tool is a
+#                           command, or a file by its absolute path
 #     [NEEDS fact...]       skipped, with the reason, in a build that lacks
 #                           one of these facts (see build_fact)
 #     [SETUP fixture...] [REQUIRES fixture...] [CLEANUP fixture...]

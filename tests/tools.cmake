@@ -70,11 +70,12 @@ sums_test(NAME build_untouched_rejects_no_record LABELS tools REJECTS "no record
 
 # The check that no test of a CI run skipped for want of a tool: it passes
 # a run where none did, and fails naming the test and the package where
-# one did.
+# one skipped that declares a tool this machine lacks.
 sums_test(NAME every_test_tools_check_passes_a_run_without_tool_skips LABELS tools REQUIRES two_tests
   COMMAND bash ${here}/every_test_ran.sh tools ${scratch}/two-tests-build)
 sums_test(NAME every_test_tool_skip_build_made LABELS tools SETUP tool_skip_build
-  COMMAND ${make_ci_record} ${fixtures}/ci ${scratch}/tool-skip-build -DSKIP_FOR_A_TOOL=ON)
+  COMMAND ${make_ci_record} ${fixtures}/ci ${scratch}/tool-skip-build -DSKIP_FOR_A_TOOL=ON
+  -DREQUIRE_TOOL=${here}/require_tool.sh)
 sums_test(NAME every_test_tools_check_rejects_a_test_skipped_for_a_tool LABELS tools REQUIRES tool_skip_build
   REJECTS "needs_a_tool: sums-no-such-tool is not installed"
   COMMAND bash ${here}/every_test_ran.sh tools ${scratch}/tool-skip-build)
@@ -102,9 +103,16 @@ sums_rejects_table(LABELS tools REQUIRES ci_copy TOOL make make CHECK ${ci_run} 
   "ci_run_rejects_a_failing_step|=== fails: failed \\(status 1\\)|passes,fails,after"
   "ci_run_rejects_a_failing_workflow|=== workflow-fails: failed|workflow-fails"
   "ci_run_rejects_a_failing_workflow_among_others|=== pool-fails: failed|pool-fails"
-  "ci_run_rejects_a_test_skipped_for_want_of_a_tool|needs_a_tool: sums-no-such-tool is not installed|lacks-a-tool"
   "ci_run_rejects_a_step_whose_package_is_missing|missing: sums-no-such-package, which|needs-a-package"
   "ci_run_installs_what_a_steps_tests_declare|missing: sums-no-such-package, which|declares-a-tool")
+# Behind an installer that counts every package installed, a test that
+# declares a tool CI did not install skips, and the step fails naming it.
+set(blind_copy ${scratch}/ci-blind)
+sums_test(NAME ci_copy_with_a_blind_installer_made LABELS tools SETUP ci_blind_copy
+  COMMAND bash ${here}/make_ci_copy.sh ${PROJECT_SOURCE_DIR} ${blind_copy} ${fixtures}/ci ${fixtures}/installers/counts-all-installed)
+sums_test(NAME ci_run_rejects_a_test_skipped_for_want_of_a_tool LABELS tools REQUIRES ci_blind_copy
+  REJECTS "needs_a_tool: sums-no-such-tool is not installed"
+  COMMAND env SUMS_CI_STEPS=${blind_copy}/steps.txt bash ${blind_copy}/.ci/run lacks-a-tool)
 
 # CI's installer counts a package of another architecture as installed
 # only where it is installed for that architecture; shown failing on
@@ -145,7 +153,7 @@ sums_rejects_table(LABELS tools CHECK ${other_build_check} CASES
 # and the options' check find what they find in any locale; shown failing
 # on a script that reads with a range in the user's locale.
 set(in_turkish bash ${here}/in_turkish_locale.sh)
-set(turkish TOOL localedef libc-bin)
+set(turkish TOOL localedef libc-bin /usr/share/i18n/locales/tr_TR locales)
 sums_test(NAME harness_check_reads_in_any_locale LABELS tools ${turkish}
   COMMAND ${in_turkish} ${harness_check} ${here}/sums_test.cmake ${scratch}/harness-turkish)
 sums_rejects_table(LABELS tools ${turkish} CHECK ${in_turkish} CASES
