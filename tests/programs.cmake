@@ -32,7 +32,6 @@ function(lacking_fact_literal fact out_var)
   set(${out_var} ${literal} PARENT_SCOPE)
 endfunction()
 lacking_fact_literal(scripted_stream lacks_scripted_stream)
-lacking_fact_literal(decimal_comma_locale lacks_decimal_comma_locale)
 c_string_literal("${SUMS_REPORT_sumcensus}" census_report_literal)
 
 # Windows has no fork: there a child starts with CreateProcess.
@@ -79,13 +78,20 @@ target_compile_definitions(programs_test PRIVATE
   SUMSAMPLE_REPORT=${sampler_report_literal}
   SUMCENSUS_REPORT=${census_report_literal}
   PROGRAMS_C_LIBRARY="${c_library}"
-  LACKS_DECIMAL_COMMA_LOCALE=${lacks_decimal_comma_locale}
   LOCALE_DIR="${CMAKE_CURRENT_BINARY_DIR}/locales"
   DECIMAL_POINT_PROBE="$<TARGET_FILE:decimal_point_probe>")
 add_executable(decimal_point_probe decimal_point_probe.cpp)
 add_dependencies(programs_test sumsample sumcensus decimal_point_probe)
-gtest_discover_tests(programs_test NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
+gtest_discover_tests(programs_test NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 TEST_FILTER -decimal_comma_locale.*
   PROPERTIES LABELS programs FIXTURES_REQUIRED build_state)
+# The case in a German locale needs that locale's sources, which only a
+# test registered here can declare, and a C library that reads a locale so
+# built. It skips, as GoogleTest says, where localedef cannot build it.
+set(decimal_comma_case decimal_comma_locale.changes_no_report)
+sums_test(NAME ${decimal_comma_case} LABELS programs NEEDS decimal_comma_locale
+  TOOL localedef libc-bin /usr/share/i18n/locales/de_DE locales
+  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:programs_test> --gtest_filter=${decimal_comma_case})
+set_property(TEST ${decimal_comma_case} PROPERTY SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 
 # A test binary that runs no test fails: a filter that matches nothing, as
 # a test name CMake misread would be, is no pass.

@@ -162,9 +162,6 @@ std::string half_under_decimal_comma_locale()
 
 TEST(decimal_comma_locale, changes_no_report)
 {
-    if (*LACKS_DECIMAL_COMMA_LOCALE != '\0') {
-        GTEST_SKIP() << LACKS_DECIMAL_COMMA_LOCALE;
-    }
     const std::string why_not = build_decimal_comma_locale();
     if (!why_not.empty()) {
         GTEST_SKIP() << why_not;
