@@ -61,10 +61,10 @@ check() {
     return "$failed"
 }
 
-# A test that skipped in the newest run, and one of whose TOOLs, as CTest
-# records its command, require_tool.sh would skip for now.
+# A test that skipped in the newest run, one of whose TOOLs, as CTest
+# records its command, the lookup would skip for.
 tools() {
-    local build=$1 newest record skipped lacking="" name tool package
+    local build=$1 newest record skipped lacking="" name tool package looked
     newest=$(compgen -G "$build/ci-ran/*.xml" | sort | tail -n 1) ||
         { echo "$build: ctest has recorded no run here" >&2; return 1; }
     skipped=$(bash "$here/ci_records.sh" "$newest" | sed -n 's/^notrun //p')
@@ -74,7 +74,9 @@ tools() {
     ctest --test-dir "$build" --show-only=json-v1 >"$record"
     while IFS=$'\t' read -r name tool package; do
         grep -q -x -F -e "$name" <<<"$skipped" || continue
-        bash "$here/require_tool.sh" "$tool" "$package" true >/dev/null 2>&1 && continue
+        looked=0
+        bash "$here/require_tool.sh" "$tool" "$package" true >/dev/null 2>&1 || looked=$?
+        [ "$looked" -eq 77 ] || continue
         lacking+="    $name: $tool is not installed (Debian package $package)"$'\n'
     done < <(cmake -DRECORD="$record" -DPRINT=tools -P "$here/../cmake/test_records.cmake")
     if [ -n "$lacking" ]; then
