@@ -168,7 +168,10 @@ async function check() {
                 continue;
             }
             await evaluate('window.sums_long_tasks = []');
-            await evaluate(`${button}.focus(); ${button}.click()`);
+            // A browser moves the focus off a disabled button at its next
+            // rendering, which a quick run may beat: the check moves it at
+            // once, so that what it sees after the run is the page's doing.
+            await evaluate(`${button}.focus(); ${button}.click(); if (${button}.disabled) ${button}.blur()`);
             if (!await until("document.getElementById('status').dataset.exitStatus !== undefined",
                 `show how ${program} ended`, run_seconds)) {
                 return;
