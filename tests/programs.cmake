@@ -24,6 +24,7 @@ function(c_string_literal text out_var)
   set(${out_var} "\"${text}\"" PARENT_SCOPE)
 endfunction()
 c_string_literal("${SUMS_REPORT_sumsample_${c_library}}" sampler_report_literal)
+c_string_literal("${SUMS_REPORT_sumcensus}" census_report_literal)
 # Why this build cannot run the cases that need `fact`, as a C string
 # literal, empty where it can: the cases skip, saying so.
 function(lacking_fact_literal fact out_var)
@@ -32,7 +33,6 @@ function(lacking_fact_literal fact out_var)
   set(${out_var} ${literal} PARENT_SCOPE)
 endfunction()
 lacking_fact_literal(scripted_stream lacks_scripted_stream)
-c_string_literal("${SUMS_REPORT_sumcensus}" census_report_literal)
 
 # Windows has no fork: there a child starts with CreateProcess.
 if(WIN32)

@@ -45,7 +45,8 @@ sums_test(NAME every_test_check_rejects_a_test_skipped_everywhere LABELS tools R
 
 # The lookup that decides whether a check runs or skips: it runs the check
 # when the tool is there, skips when neither tool nor package is, and fails
-# when the package is installed but the tool not found.
+# when the package is installed but the tool not found; a tool named by its
+# absolute path is a file, which need not be a program.
 sums_test(NAME tool_present_runs_its_check LABELS tools
   COMMAND bash ${here}/expect.sh prints ran bash ${here}/require_tool.sh sh dash echo ran)
 sums_test(NAME tool_absent_skips_its_check LABELS tools
@@ -54,6 +55,11 @@ sums_test(NAME tool_absent_skips_its_check LABELS tools
 sums_test(NAME tool_installed_but_not_found_fails LABELS tools
   REJECTS "is not found, although its package bash is installed"
   COMMAND bash ${here}/require_tool.sh sums-no-such-tool bash true)
+sums_test(NAME tool_file_present_runs_its_check LABELS tools
+  COMMAND bash ${here}/expect.sh prints ran bash ${here}/require_tool.sh ${fixtures}/not-a-program.txt sums-no-such-package echo ran)
+sums_test(NAME tool_file_absent_skips_its_check LABELS tools
+  COMMAND bash ${here}/expect.sh skips "^skipped: .*/sums-no-such-file is not installed \\(Debian package sums-no-such-package\\)$"
+  bash ${here}/require_tool.sh ${fixtures}/sums-no-such-file sums-no-such-package true)
 
 # The record of the build fails on a file changed after the record, be it
 # the first or another, and without a record.
