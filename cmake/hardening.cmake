@@ -7,6 +7,8 @@
 #   SUMS_CALLER_SANITIZERS    the caller's -fsanitize= flags, if any
 #   SUMS_CALLER_LTO           the caller's link-time optimization, if any
 #   SUMS_LIBGCC_STATIC        -static-libgcc, where the toolchain takes it
+#   SUMS_LINK_PATHS_UNMAPPED  why a link-time optimized link records its
+#                             directory, or empty where it maps it out
 # and prints one line naming what the build took, what it lacks, and what
 # came from the caller.
 
@@ -128,8 +130,13 @@ if(maps_prefixes)
   set(prefix_maps -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
   target_compile_options(sums_flags INTERFACE ${prefix_maps})
   # Link-time optimization compiles again at the link, whose debug
-  # information would record the directory it links in.
-  if(SUMS_CALLER_LTO)
+  # information would record the directory it links in. GCC's lto-wrapper
+  # splits an option that holds an apostrophe, and the link then fails.
+  set(SUMS_LINK_PATHS_UNMAPPED "")
+  if(SUMS_CALLER_LTO AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND "${PROJECT_SOURCE_DIR}${PROJECT_BINARY_DIR}" MATCHES "'")
+    set(SUMS_LINK_PATHS_UNMAPPED
+      "GCC's lto-wrapper cannot pass an option that holds an apostrophe, as the source or build directory's path does")
+  elseif(SUMS_CALLER_LTO)
     target_link_options(sums_flags INTERFACE ${prefix_maps})
   endif()
 endif()
@@ -235,5 +242,8 @@ set(from_caller ${SUMS_CALLER_SANITIZERS} ${SUMS_CALLER_LTO})
 if(from_caller)
   list(JOIN from_caller ", " from_caller)
   string(APPEND summary "; from the caller's flags: ${from_caller}")
+endif()
+if(SUMS_LINK_PATHS_UNMAPPED)
+  string(APPEND summary "; the link records its directory: ${SUMS_LINK_PATHS_UNMAPPED}")
 endif()
 message(STATUS "Hardening: ${summary}")

@@ -7,8 +7,16 @@ include(${CMAKE_CURRENT_LIST_DIR}/release_date.cmake)
 sums_release_times(${SUMS_RELEASE_DATE} SUMS_RELEASE_EPOCH SUMS_RELEASE_CHANGELOG_DATE)
 string(SUBSTRING ${SUMS_RELEASE_DATE} 0 4 SUMS_RELEASE_YEAR)
 
-set(SUMS_MAINTAINER "The sums authors <maintainers@users.noreply.c-seed-2536d578.example>"
-  CACHE STRING "Maintainer named in the Debian package and its changelog")
+# Debian requires a maintainer with an address, in the package and its
+# changelog; the project has no address of its own, so whoever releases
+# names theirs. Unnamed, it is an address that RFC 2606 reserves as one
+# that never exists, and the configure says so.
+set(SUMS_MAINTAINER_UNNAMED "The sums authors <unnamed@maintainer.invalid>")
+set(SUMS_MAINTAINER "${SUMS_MAINTAINER_UNNAMED}"
+  CACHE STRING "Name <address> of the maintainer, in the Debian package, the RPM package and their changelogs")
+if(SUMS_MAINTAINER STREQUAL SUMS_MAINTAINER_UNNAMED)
+  message(STATUS "Maintainer: none named, so the packages give ${SUMS_MAINTAINER}; a release names one with -DSUMS_MAINTAINER=\"Name <address>\"")
+endif()
 
 # The version comes from project() alone, the date from SUMS_RELEASE_DATE.
 # Pages and changelog are installed compressed, as distributions ship them;
@@ -30,6 +38,8 @@ if(NOT DEFINED SUMS_C_LIBRARY_NAME_${named_library})
 endif()
 set(SUMS_C_LIBRARY_NAME "${SUMS_C_LIBRARY_NAME_${named_library}}")
 set(SUMS_SAMPLER_REPORT "${SUMS_REPORT_sumsample_${named_library}}")
+string(REGEX MATCH "Probability: ([0-9.]+)" probability "${SUMS_REPORT_sumcensus}")
+set(SUMS_CENSUS_PROBABILITY ${CMAKE_MATCH_1})
 foreach(page sumsample sumcensus)
   add_compressed_copy(man/${page}.1.in ${PROJECT_BINARY_DIR}/man/${page}.1)
 endforeach()
@@ -87,6 +97,15 @@ else()
   set(SUMS_RELEASE_KIND deb)
 endif()
 
+# The texts of a Windows archive end in .txt, which Explorer opens with a
+# double-click; elsewhere they keep their bare names. A notice is named for
+# the Debian package whose copyright it is.
+set(SUMS_TEXT_SUFFIX "")
+if(WIN32)
+  set(SUMS_TEXT_SUFFIX .txt)
+endif()
+set(SUMS_NOTICE_SUFFIX .copyright${SUMS_TEXT_SUFFIX})
+
 # An archive holds, under one top directory named as the file, what a user
 # of that platform downloads: the programs, their manual pages where the
 # platform reads them, README, LICENSE and the notices of what is linked
@@ -114,33 +133,41 @@ if(SUMS_RELEASE_KIND STREQUAL "archive")
   else()
     configure_file(packaging/INSTALL.unix.in ${PROJECT_BINARY_DIR}/INSTALL @ONLY)
   endif()
-  # A README for whoever unpacked it, whose links all lead inside it.
+  # A README for whoever unpacked it, whose links all lead inside it, and
+  # which says of INSTALL what that INSTALL holds.
   if(WIN32)
     set(SUMS_ARCHIVE_MANUALS "[doc/sumsample.txt](doc/sumsample.txt) and [doc/sumcensus.txt](doc/sumcensus.txt)")
+    set(SUMS_ARCHIVE_INSTALL_SAYS "how to run them from the folder that unpacking made, and how to put them on PATH or remove them")
   else()
     set(SUMS_ARCHIVE_MANUALS "[sumsample.1.gz](share/man/man1/sumsample.1.gz) and [sumcensus.1.gz](share/man/man1/sumcensus.1.gz), for `man`")
+    set(SUMS_ARCHIVE_INSTALL_SAYS "how to run them from the folder that unpacking made, and how to install and remove them")
   endif()
   if(SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
+    set(SUMS_ARCHIVE_INSTALL_SAYS "how to run them from the folder that unpacking made, with a WASI runtime or Node.js, and how to serve the page that runs them in a browser")
     string(APPEND SUMS_ARCHIVE_MANUALS "; [page/](page/index.html) runs both in a browser, served as INSTALL says")
   endif()
   configure_file(packaging/README.archive.md.in ${PROJECT_BINARY_DIR}/archive/README.md @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/archive/README.md LICENSE ${PROJECT_BINARY_DIR}/INSTALL ${PROJECT_BINARY_DIR}/changelog
-    DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
+  install(FILES ${PROJECT_BINARY_DIR}/archive/README.md DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
+  foreach(text LICENSE ${PROJECT_BINARY_DIR}/INSTALL ${PROJECT_BINARY_DIR}/changelog)
+    get_filename_component(name ${text} NAME)
+    install(FILES ${text} DESTINATION . RENAME ${name}${SUMS_TEXT_SUFFIX} COMPONENT archive EXCLUDE_FROM_ALL)
+  endforeach()
   foreach(package IN LISTS SUMS_NOTICE_PACKAGES)
     set(notice /usr/share/doc/${package}/copyright)
     if(NOT EXISTS ${notice})
       message(FATAL_ERROR "the release archive carries ${package}'s copyright notice, and ${notice} is missing: install ${package}")
     endif()
-    configure_file(${notice} ${PROJECT_BINARY_DIR}/notices/${package}.copyright COPYONLY)
-    install(FILES ${PROJECT_BINARY_DIR}/notices/${package}.copyright DESTINATION notices
+    configure_file(${notice} ${PROJECT_BINARY_DIR}/notices/${package}${SUMS_NOTICE_SUFFIX} COPYONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/notices/${package}${SUMS_NOTICE_SUFFIX} DESTINATION notices
       COMPONENT archive EXCLUDE_FROM_ALL)
   endforeach()
 endif()
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The sums authors")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "estimate and count how likely three bytes sum past 300")
-set(CPACK_PACKAGE_DESCRIPTION "Three values are drawn independently and uniformly from 0 to 255: how likely
+# What the packages say of themselves: a synopsis and a paragraph.
+set(SUMS_PACKAGE_SUMMARY "estimate and count how likely three bytes sum past 300")
+set(SUMS_PACKAGE_DESCRIPTION "Three values are drawn independently and uniformly from 0 to 255: how likely
 is it that their sum exceeds 300? sumsample estimates it from 15,000,000
 triples drawn from the C library's rand; sumcensus counts all 16,777,216
 triples exactly. Each prints a three-line report and exits.")
@@ -159,18 +186,16 @@ if(SUMS_RELEASE_KIND STREQUAL "archive")
     message(FATAL_ERROR "SUMS_RELEASE_GENERATOR is ${SUMS_RELEASE_GENERATOR}, and the archives are TGZ or ZIP")
   endif()
 else()
-  set(CPACK_GENERATOR DEB)
   # The components the .deb and the .rpm take, which make_deb.sh and
-  # make_rpm.sh stage for CPack.
+  # make_rpm.sh stage.
   set(CPACK_INSTALL_CMAKE_PROJECTS "")
   set(SUMS_PACKAGE_COMPONENTS programs manual docs)
   # The package's architecture is the cross toolchain's, or the build
   # machine's, as dpkg names it. A cross build's dependency comes from the
   # libraries of that architecture's unpacked libc6.
+  set(libc6_option "")
   if(SUMS_RELEASE_KIND STREQUAL "deb")
-    file(GLOB_RECURSE libc ${SUMS_DEBIAN_LIBC6_DIR}/lib*/libc.so.6 ${SUMS_DEBIAN_LIBC6_DIR}/usr/lib*/libc.so.6)
-    list(TRANSFORM libc REPLACE "/libc\\.so\\.6$" "")
-    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${libc})
+    set(libc6_option --libc6 ${SUMS_DEBIAN_LIBC6_DIR})
   elseif(NOT CMAKE_CROSSCOMPILING)
     set(SUMS_DEBIAN_ARCHITECTURE unknown)
     find_program(SUMS_DPKG dpkg)
@@ -179,9 +204,11 @@ else()
         OUTPUT_VARIABLE SUMS_DEBIAN_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     endif()
   endif()
-  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${SUMS_DEBIAN_ARCHITECTURE})
-  set(CPACK_DEBIAN_FILE_NAME ${PROJECT_NAME}_${PROJECT_VERSION}_${SUMS_DEBIAN_ARCHITECTURE}.deb)
-  set(SUMS_PACKAGE_FILE ${PROJECT_BINARY_DIR}/${CPACK_DEBIAN_FILE_NAME})
+  # The source package's control file, from which dpkg-gencontrol writes
+  # the binary package's; its description's lines are indented one space.
+  string(REPLACE "\n" "\n " SUMS_DEBIAN_DESCRIPTION " ${SUMS_PACKAGE_DESCRIPTION}")
+  configure_file(packaging/debian-control.in ${PROJECT_BINARY_DIR}/debian/control @ONLY)
+  set(SUMS_PACKAGE_FILE ${PROJECT_BINARY_DIR}/${PROJECT_NAME}_${PROJECT_VERSION}_${SUMS_DEBIAN_ARCHITECTURE}.deb)
 endif()
 # The two release files, which the checks that make them in copies of the
 # tree read here.
@@ -210,8 +237,7 @@ if(SUMS_RPMBUILD AND NOT SUMS_RPM_LACKING)
   set(CPACK_RPM_PACKAGE_SUMMARY "Estimate and count how likely three bytes sum past 300")
   set(CPACK_RPM_PACKAGE_LICENSE MIT)
   set(CPACK_RPM_PACKAGE_GROUP "Applications/Engineering")
-  set(CPACK_RPM_PACKAGE_URL "https://example.org/sums")
-  set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+  set(CPACK_RPM_PACKAGE_DESCRIPTION "${SUMS_PACKAGE_DESCRIPTION}")
   set(CPACK_PACKAGE_RELOCATABLE OFF)
   set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
   set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1 /usr/share/licenses)
@@ -222,8 +248,12 @@ if(SUMS_RPMBUILD AND NOT SUMS_RPM_LACKING)
   set(CPACK_RPM_CHANGELOG_FILE ${PROJECT_BINARY_DIR}/rpm-changelog)
   execute_process(COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/rpm_changelog.sh ${PROJECT_BINARY_DIR}/changelog
     ${CPACK_RPM_PACKAGE_RELEASE} OUTPUT_FILE ${CPACK_RPM_CHANGELOG_FILE} COMMAND_ERROR_IS_FATAL ANY)
-  set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${SUMS_MAINTAINER}
-%define _buildhost reproducible
+  # Packager is optional: given only where a maintainer is named.
+  set(packager "")
+  if(NOT SUMS_MAINTAINER STREQUAL SUMS_MAINTAINER_UNNAMED)
+    set(packager "%define packager ${SUMS_MAINTAINER}\n")
+  endif()
+  set(CPACK_RPM_SPEC_MORE_DEFINE "${packager}%define _buildhost reproducible
 %define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1
 %define _build_id_links none")
@@ -231,11 +261,6 @@ endif()
 string(REPLACE ";" "\n" release_files "${SUMS_PACKAGE_FILE};${SUMS_RPM_FILE};${SUMS_SOURCE_ARCHIVE}")
 string(REPLACE "\n\n" "\n" release_files "${release_files}")
 file(WRITE ${PROJECT_BINARY_DIR}/release-files.txt "${release_files}\n")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SUMS_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION math)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_VERBATIM_VARIABLES ON)
 # CPack's own package and package_source targets are replaced by those
 # below, which fix what its would leave to the builder's environment.
@@ -258,9 +283,9 @@ else()
     set(SUMS_PACKAGE_COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_archive.sh ${PROJECT_BINARY_DIR}
       ${SUMS_PACKAGE_FILE} ${SUMS_ARCHIVE_TOP} ${SUMS_RELEASE_EPOCH} ${CMAKE_STRIP} ${SUMS_ARCHIVE_COMPONENTS})
   else()
-    set(SUMS_PACKAGE_COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_deb.sh ${CMAKE_CPACK_COMMAND}
-      ${CPACK_OUTPUT_CONFIG_FILE} ${SUMS_RELEASE_EPOCH} ${PROJECT_BINARY_DIR} ${CMAKE_STRIP}
-      ${SUMS_DEBIAN_ARCHITECTURE} ${SUMS_PACKAGE_COMPONENTS})
+    set(SUMS_PACKAGE_COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/make_deb.sh ${libc6_option} ${SUMS_PACKAGE_FILE}
+      ${PROJECT_BINARY_DIR}/debian/control ${PROJECT_BINARY_DIR}/changelog ${SUMS_RELEASE_EPOCH}
+      ${PROJECT_BINARY_DIR} ${CMAKE_STRIP} ${SUMS_DEBIAN_ARCHITECTURE} ${SUMS_PACKAGE_COMPONENTS})
   endif()
   set(rpm_command "")
   if(SUMS_RPM_FILE)

@@ -20,8 +20,8 @@ sums_test(NAME reproducible_programs_other_compiler LABELS reproducible SERIAL N
   ${reproducible_types})
 # And with a distribution's link-time optimization and debug information,
 # as its reproducibility check builds them: the link compiles again.
-sums_test(NAME reproducible_programs_with_lto LABELS reproducible SERIAL NEEDS git_checkout gcc_lto
-  COMMAND ${reproducible_check} ${checks}/reproducible-lto ${CMAKE_CXX_COMPILER} ${program_files} RelWithDebInfo
+sums_test(NAME reproducible_programs_with_lto LABELS reproducible SERIAL NEEDS git_checkout gcc_lto lto_path_maps
+  COMMAND ${reproducible_check} ${lto_checks}/reproducible-lto ${CMAKE_CXX_COMPILER} ${program_files} RelWithDebInfo
   -- "-DCMAKE_CXX_FLAGS=-O2 -flto=auto -ffat-lto-objects -g" -DCMAKE_EXE_LINKER_FLAGS=-flto=auto ${platform_arguments})
 sums_rejects_table(LABELS reproducible CHECK bash ${here}/same_bytes.sh $<TARGET_FILE:sumsample> CASES
   "reproducible_check_rejects_different_programs|differ|$<TARGET_FILE:sumcensus>"

@@ -6,8 +6,10 @@
 #                                    clang build's programs are not fortified
 #   deb_check.sh depends DEB         it depends on the C library alone, at the
 #                                    version dpkg-shlibdeps computed
-#   deb_check.sh installed-size DEB  its Installed-Size is dpkg's for its files:
-#                                    each rounded up to a KiB, one a directory
+#   deb_check.sh installed-size DEB  its Installed-Size is dpkg's for its files,
+#                                    as dpkg-gencontrol counts the package's
+#                                    tree: each file rounded up to a KiB, one
+#                                    a directory, its root and DEBIAN included
 set -euo pipefail
 export LC_ALL=C # text is read byte for byte, whatever the user's locale
 
@@ -44,8 +46,9 @@ check_depends() {
 check_installed_size() {
     local deb=$1 stated counted
     stated=$(dpkg-deb -f "$deb" Installed-Size)
-    counted=$(dpkg-deb -c "$deb" | awk '$6 == "./" { next }
-        /^-/ { kib += int(($3 + 1023) / 1024); next } { kib += 1 } END { print kib }')
+    # DEBIAN, a directory of the tree that the list of files leaves out.
+    counted=$(dpkg-deb -c "$deb" | awk '/^-/ { kib += int(($3 + 1023) / 1024); next }
+        { kib += 1 } END { print kib + 1 }')
     [ "$stated" = "$counted" ] ||
         { echo "$deb: Installed-Size is $stated, and dpkg's rule gives $counted for its files" >&2; return 1; }
     echo "$deb: Installed-Size $stated, as dpkg counts its files"

@@ -28,10 +28,16 @@ tracked_scripts() {
     done
 }
 
+# CMake writes a '$' in a path as make writes it, '$$', in the compile
+# commands; clang-tidy reads them as the compiler's, so it gets a copy
+# with the path as it is.
 run_tidy() {
-    local build=$1 out status=0
+    local build=$1 out status=0 commands
     shift
-    out=$(clang-tidy -p "$build" --config-file="$source/.clang-tidy" --quiet "$@" 2>&1) || status=$?
+    commands=$(mktemp -d)
+    sed 's/\$\$/$/g' "$build/compile_commands.json" >"$commands/compile_commands.json"
+    out=$(clang-tidy -p "$commands" --config-file="$source/.clang-tidy" --quiet "$@" 2>&1) || status=$?
+    rm -rf "$commands"
     # Its counts of warnings it suppressed in headers are not findings.
     grep -v -E '^[0-9]+ warnings? generated\.$' <<<"$out" || true
     return "$status"
@@ -46,8 +52,10 @@ run_format() {
     clang-format --style="file:$source/.clang-format" --dry-run --Werror "$@"
 }
 
+# ShellCheck cannot print a path's letters outside ASCII in the plain C
+# locale, and stops there.
 run_shellcheck() {
-    (cd "$source" && shellcheck "$@")
+    (cd "$source" && LC_ALL=C.UTF-8 shellcheck "$@")
 }
 
 build=

@@ -10,7 +10,8 @@
 #       BAD_PAGE, compressed). Those whose fault is in sumcensus hold no
 #       sumsample, which is slow under an emulator.
 #   make_bad_inputs.sh deb DEB OUTPUT KIND [PROGRAM]
-#       the package DEB with one fault, KIND: priority-extra,
+#       the package DEB with one fault, KIND: as-is (DEB is a package's
+#       tree, built as it stands, as the careless fixture), priority-extra,
 #       sentence-synopsis, depends-more, installed-size-off, unfortified
 #       (its sumsample replaced by PROGRAM), or undated-members (its ar
 #       members dated 1970, as GNU ar's deterministic mode dates them)
@@ -50,11 +51,19 @@ trees() {
 
 deb() {
     local deb=$1 output=$2 kind=$3 program=${4:-} tree
+    mkdir -p "$(dirname "$output")"
+    if [ "$kind" = as-is ]; then
+        dpkg-deb --root-owner-group --build "$deb" "$output" >/dev/null
+        return
+    fi
     tree=$(mktemp -d)
     trap 'rm -rf "$tree"' RETURN
     if [ "$kind" = undated-members ]; then
+        local members
+        members=$(ar t "$deb")
         (cd "$tree" && ar x "$deb") && rm -f "$output"
-        (cd "$tree" && ar rcD "$output" debian-binary control.tar.gz data.tar.gz)
+        # shellcheck disable=SC2086 # the members' names are words
+        (cd "$tree" && ar rcD "$output" $members)
         return
     fi
     dpkg-deb -R "$deb" "$tree/root"
@@ -75,6 +84,7 @@ deb() {
 
 source_archive() {
     local archive=$1 output=$2 path=$3 text=$4 work
+    mkdir -p "$(dirname "$output")"
     work=$(mktemp -d)
     trap 'rm -rf "$work"' RETURN
     tar -xzf "$archive" -C "$work"

@@ -2,9 +2,14 @@
 # stands: uncommitted changes included. They are slow, so a build has them
 # only with SUMS_RELEASE_CHECKS on. Those that build use every core and run
 # alone.
-# Their scratch space has a space in its name, as a user's path may: every
-# check that turns a text into commands must quote what it puts in.
-set(checks "${scratch}/release checks")
+# Their scratch space has in its name what a user's path may: a space, an
+# apostrophe, letters outside ASCII and a dollar sign. Every check that
+# turns a path into a command, a spec file, a compile database or a
+# generator's input must pass it through intact.
+set(checks "${scratch}/release checks l'été $sums")
+# But for link-time optimization with GCC, whose lto-wrapper cannot pass
+# an apostrophe (hardening.cmake): those builds go where there is none.
+set(lto_checks "${scratch}/release checks été $sums")
 
 # The copies these checks build are for this build's platform: its
 # toolchain file, as a path in the tree, goes to each configure but the
@@ -100,14 +105,15 @@ function(add_deb_checks)
     COMMAND bash ${here}/deb_check.sh lintian ${SUMS_PACKAGE_FILE} ${CMAKE_CXX_COMPILER_ID})
   sums_test(NAME package_installed_size LABELS package REQUIRES package TOOL dpkg-deb dpkg
     COMMAND bash ${here}/deb_check.sh installed-size ${SUMS_PACKAGE_FILE})
-  sums_test(NAME package_depends LABELS package REQUIRES package NEEDS shipped_programs
+  sums_test(NAME package_depends LABELS package REQUIRES package NEEDS shipped_programs TOOL dpkg-deb dpkg
     COMMAND bash ${here}/deb_check.sh depends ${SUMS_PACKAGE_FILE})
 endfunction()
 
-# The release file, made by the command of its target.
+# The release file, made by the command of its target, with the tools
+# that ARGN names as TOOL does.
 function(add_package_made)
   sums_test(NAME package_made LABELS package SETUP package SERIAL WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-    COMMAND ${SUMS_PACKAGE_COMMAND})
+    ${ARGN} COMMAND ${SUMS_PACKAGE_COMMAND})
 endfunction()
 
 # The same bytes from two copies of the tree; and the dates of the FILES

@@ -62,7 +62,7 @@ endif()
 # from the list the archive was made from. A library whose package has no
 # notice in it must fail the check: this machine's own libstdc++, which
 # every toolchain here finds, and none of the archives' notices names.
-set(notices_check bash ${here}/notices_check.sh ${SUMS_PACKAGE_FILE} ${SUMS_ARCHIVE_TOP})
+set(notices_check bash ${here}/notices_check.sh ${SUMS_PACKAGE_FILE} ${SUMS_ARCHIVE_TOP} ${SUMS_NOTICE_SUFFIX})
 set(link_options ${CMAKE_CXX_COMPILER} ${SUMS_PROGRAMS_LINK_OPTIONS})
 list(GET SUMS_LINKED_ARCHIVES 0 c_library_archive)
 sums_test(NAME package_carries_its_c_library_notice LABELS package REQUIRES package TOOL dpkg-query dpkg
@@ -100,7 +100,7 @@ list(TRANSFORM reports REPLACE "\n$" "")
 if(WIN32)
   set(install_text_check bash ${here}/install_text_check.sh windows ${unpacked}/${SUMS_ARCHIVE_TOP})
   sums_test(NAME package_install_text_runs LABELS package REQUIRES unpacked_package
-    COMMAND ${install_text_check} ${unpacked}/${SUMS_ARCHIVE_TOP}/INSTALL ${reports} ${CMAKE_CROSSCOMPILING_EMULATOR})
+    COMMAND ${install_text_check} ${unpacked}/${SUMS_ARCHIVE_TOP}/INSTALL${SUMS_TEXT_SUFFIX} ${reports} ${CMAKE_CROSSCOMPILING_EMULATOR})
   sums_test(NAME install_texts_made LABELS package SETUP bad_install_texts
     COMMAND bash ${here}/make_bad_install_texts.sh windows ${PROJECT_BINARY_DIR}/INSTALL ${checks}/install-texts)
   sums_test(NAME install_text_check_rejects_commands_run_from_elsewhere LABELS package REQUIRES unpacked_package bad_install_texts
@@ -144,7 +144,7 @@ endif()
 if(SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
   set(install_text_check bash ${here}/install_text_check.sh node ${unpacked}/${SUMS_ARCHIVE_TOP})
   sums_test(NAME package_install_text_runs LABELS package REQUIRES unpacked_package
-    COMMAND ${install_text_check} ${unpacked}/${SUMS_ARCHIVE_TOP}/INSTALL ${reports})
+    COMMAND ${install_text_check} ${unpacked}/${SUMS_ARCHIVE_TOP}/INSTALL${SUMS_TEXT_SUFFIX} ${reports})
   set(texts ${fixtures}/install-texts)
   sums_rejects_table(LABELS package REQUIRES unpacked_package CHECK ${install_text_check} AFTER ${reports} CASES
     "install_text_check_rejects_a_command_that_fails|no-such-runner.mjs bin/sumsample.wasm` failed|${texts}/wrong-runner"

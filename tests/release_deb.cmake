@@ -2,7 +2,7 @@
 # that architecture's libc6 alone, with programs that run, unpacked, under
 # the emulator; the same bytes from two copies of the tree; and without the
 # unpacked libc6, a package target that says how to fetch it.
-add_package_made()
+add_package_made(TOOL dpkg-gencontrol dpkg-dev dpkg-deb dpkg)
 
 add_deb_checks()
 add_contents_checks(FILES ${packaged_files} PAGES 1 RUNNER ${CMAKE_CROSSCOMPILING_EMULATOR}

@@ -1,7 +1,7 @@
 # This machine's release files: the Debian package, the RPM package where
 # rpmbuild is, the source archive, their checksums, all the same bytes
 # whoever builds them; and the checks of the tree itself.
-add_package_made()
+add_package_made(TOOL dpkg-gencontrol dpkg-dev dpkg-deb dpkg)
 
 # The Debian package.
 set(lintian bash ${here}/deb_check.sh lintian)
@@ -12,7 +12,7 @@ add_contents_checks(FILES ${packaged_files} PAGES 1 LEAVE_OUT usr/share/doc/sums
 # A package made by hand with none of the care, which the checks must reject.
 set(careless ${checks}/careless.deb)
 sums_test(NAME package_careless_made LABELS package SETUP careless_package
-  COMMAND dpkg-deb --root-owner-group --build ${fixtures}/careless-package ${careless})
+  TOOL dpkg-deb dpkg COMMAND bash ${here}/make_bad_inputs.sh deb ${fixtures}/careless-package ${careless} as-is)
 sums_test(NAME package_check_rejects_lintian_tags LABELS package REQUIRES careless_package TOOL lintian lintian
   REJECTS "E: sums-careless: no-copyright-file" COMMAND ${lintian} ${careless} ${CMAKE_CXX_COMPILER_ID})
 sums_test(NAME package_check_rejects_other_depends LABELS package REQUIRES careless_package
@@ -84,10 +84,10 @@ sums_test(NAME package_rpm_check_rejects_another_changelog LABELS package REQUIR
   TOOL rpm rpm REJECTS "the changelog of .* is not .*other-changelog's"
   COMMAND bash ${here}/rpm_changelog_check.sh ${SUMS_RPM_FILE} ${fixtures}/other-changelog)
 sums_test(NAME package_rpm_licences LABELS package REQUIRES rpm_package NEEDS rpmbuild TOOL rpm rpm
-  COMMAND ${rpm_check} licences ${SUMS_RPM_FILE} ${checks}/rpm-licences ${licences})
+  COMMAND ${rpm_check} licences ${SUMS_RPM_FILE} ${licences})
 sums_test(NAME package_rpm_check_rejects_a_licence_not_marked LABELS package REQUIRES rpm_package NEEDS rpmbuild
   TOOL rpm rpm REJECTS "where it should mark .*changelog.gz"
-  COMMAND ${rpm_check} licences ${SUMS_RPM_FILE} ${checks}/rpm-licences-other ${licences} usr/share/doc/sums/changelog.gz)
+  COMMAND ${rpm_check} licences ${SUMS_RPM_FILE} ${licences} usr/share/doc/sums/changelog.gz)
 sums_test(NAME package_rpm_check_rejects_a_file_that_is_no_package LABELS package NEEDS rpmbuild TOOL rpm rpm
   REJECTS "could not install"
   COMMAND ${rpm_check} installs ${fixtures}/not-a-program.txt ${checks}/not-rpm-root ${rpm_root_files})

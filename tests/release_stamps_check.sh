@@ -21,7 +21,7 @@ member_times() {
         ;;
     *.tar.gz) tar -tvzf "$1" --full-time --utc | awk '{ print $4 " " $5 }' ;;
     # The package's build time, and each file's.
-    *.rpm) rpm -qp --queryformat '%{BUILDTIME}\n[%{FILEMTIMES}\n]' "$1" 2>/dev/null |
+    *.rpm) rpm -qp --queryformat '%{BUILDTIME}\n[%{FILEMTIMES}\n]' - <"$1" 2>/dev/null |
         while read -r seconds; do date -u -d "@$seconds" '+%F %T'; done ;;
     # zip keeps local times, which the archive's maker wrote in UTC.
     *.zip) TZ=UTC zipinfo -l -T "$1" | awk '$1 ~ /^[-d]/ { t = $8

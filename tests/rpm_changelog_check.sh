@@ -27,7 +27,7 @@ debian_entries() {
 
 check_changelog() {
     local rpm=$1 debian=$2 in_rpm in_debian
-    in_rpm=$(rpm -qp --changelog "$rpm" | rpm_entries)
+    in_rpm=$(rpm -qp --changelog - <"$rpm" | rpm_entries)
     in_debian=$(debian_entries "$debian")
     [ -n "$in_debian" ] || { echo "$debian has no entries" >&2; return 1; }
     if [ "$in_rpm" != "$in_debian" ]; then
