@@ -137,7 +137,9 @@ set(memory_error_found "definitely lost")
 if(SUMS_PROGRAMS_LINKAGE STREQUAL "static-pie")
   set(memory_error_found "depends on uninitialised value")
 endif()
-sums_rejects_table(LABELS memcheck NEEDS native_run TOOL valgrind valgrind CHECK bash ${here}/memcheck.sh CASES
+# A skip of a known-bad program stands only where the census skips alike.
+set(memcheck_good GOOD $<TARGET_FILE:sumcensus>)
+sums_rejects_table(LABELS memcheck NEEDS native_run TOOL valgrind valgrind CHECK bash ${here}/memcheck.sh ${memcheck_good} CASES
   "memcheck_rejects_a_memory_error|${memory_error_found}|$<TARGET_FILE:memory_error>"
   "memcheck_rejects_a_failing_program|failed under valgrind with status 3|$<TARGET_FILE:exits_3>")
 # An instruction valgrind cannot decode skips the check, where the program
@@ -147,7 +149,7 @@ sums_test(NAME memcheck_skips_an_instruction_valgrind_cannot_decode LABELS memch
   COMMAND bash ${here}/expect.sh skips "valgrind cannot decode an instruction of .*, which runs on this processor"
   bash ${here}/memcheck.sh $<TARGET_FILE:undecodable_probe>)
 sums_rejects_table(LABELS memcheck NEEDS native_run illegal_instruction_probes TOOL valgrind valgrind
-  CHECK bash ${here}/memcheck.sh CASES
+  CHECK bash ${here}/memcheck.sh ${memcheck_good} CASES
   "memcheck_rejects_an_illegal_instruction|stops on an illegal instruction without valgrind too|$<TARGET_FILE:illegal_probe>")
 
 # What the caller's flags say of fortification, read as the compiler reads

@@ -2,7 +2,8 @@
 # Checks what gather_release_files.sh gathered into DEST: every release file
 # each BUILD made (those of its release-files.txt that are there; a build
 # with no such list made none) is in
-# DEST, and DEST's SHA256SUMS names it.
+# DEST, and DEST's SHA256SUMS names it; DEST holds nothing else, and so no
+# signature, which only a key named to the sign target makes.
 #   gathered_check.sh DEST BUILD...
 set -euo pipefail
 export LC_ALL=C # text is read byte for byte, whatever the user's locale
@@ -21,4 +22,7 @@ for build in "$@"; do
         count=$((count + 1))
     done <"$build/release-files.txt"
 done
-echo "$dest holds, and its SHA256SUMS names, the $count release files the builds made"
+others=$(cd "$dest" && find . -type f ! -name SHA256SUMS | sed 's|^\./||' | LC_ALL=C sort |
+    LC_ALL=C comm -23 - <(LC_ALL=C sort <<<"$listed"))
+[ -z "$others" ] || { echo "$dest holds $(tr '\n' ' ' <<<"$others")beside the release files and their list" >&2; exit 1; }
+echo "$dest holds, and its SHA256SUMS names, the $count release files the builds made, and nothing else"

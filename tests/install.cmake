@@ -7,7 +7,7 @@ foreach(page sumsample sumcensus)
   sums_test(NAME man_page_${page} LABELS man TOOL man man-db
     COMMAND bash ${here}/man_check.sh ${PROJECT_BINARY_DIR}/man/${page}.1)
 endforeach()
-sums_rejects_table(LABELS man TOOL man man-db CHECK bash ${here}/man_check.sh CASES
+sums_rejects_table(LABELS man TOOL man man-db CHECK bash ${here}/man_check.sh GOOD ${PROJECT_BINARY_DIR}/man/sumsample.1 CASES
   "man_check_rejects_a_bad_page|SUMS_NO_SUCH_MACRO|${fixtures}/bad.1"
   "man_check_rejects_a_missing_page|could not render|${scratch}/no-such-page.1")
 

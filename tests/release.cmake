@@ -40,7 +40,8 @@ sums_test(NAME gathered_made_without_a_file LABELS release REQUIRES gathered SET
   COMMAND bash ${here}/make_bad_gathered.sh ${checks}/gathered)
 sums_rejects_table(LABELS release REQUIRES gathered_badly fake_builds CHECK ${gathered_check} CASES
   "gathered_check_rejects_a_file_dropped|gathered-without lacks sums-0-1.x86_64.rpm, which|${checks}/gathered-without,${checks}/gather/one"
-  "gathered_check_rejects_a_file_unlisted|SHA256SUMS leaves out sums-0-1.x86_64.rpm, which|${checks}/gathered-unlisted,${checks}/gather/one")
+  "gathered_check_rejects_a_file_unlisted|SHA256SUMS leaves out sums-0-1.x86_64.rpm, which|${checks}/gathered-unlisted,${checks}/gather/one"
+  "gathered_check_rejects_a_signature_no_key_made|gathered-signed holds SHA256SUMS.asc beside the release files|${checks}/gathered-signed,${checks}/gather/one")
 sums_test(NAME gather_rejects_a_file_two_builds_made_otherwise LABELS release REQUIRES fake_builds
   REJECTS "two builds made sums-0.tar.gz, with other bytes"
   COMMAND ${gather} ${checks}/gathered-other ${checks}/gather/one ${checks}/gather/other)

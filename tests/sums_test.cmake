@@ -2,7 +2,11 @@
 #
 #   sums_test(NAME name LABELS label... COMMAND word...
 #     [REJECTS pattern]     the command is a check run on a known-bad input:
-#                           it must fail, printing a line matching pattern
+#                           it must fail, printing a line matching pattern;
+#                           a skip fails it too
+#     [GOOD word...]        with REJECTS, the same check on its good input:
+#                           where the check skips the known-bad input, and
+#                           this too for the same reason, the test skips
 #     [TOOL tool package...] run where each tool is, skipped where one is
 #                           not, nor its Debian package; a tool is a
 #                           command, or a file by its absolute path
@@ -63,7 +67,7 @@ endfunction()
 macro(sums_test_keywords)
   set(sums_test_options SERIAL)
   set(sums_test_values NAME REJECTS WORKING_DIRECTORY)
-  set(sums_test_lists LABELS COMMAND TOOL NEEDS SETUP REQUIRES CLEANUP)
+  set(sums_test_lists LABELS COMMAND TOOL NEEDS SETUP REQUIRES CLEANUP GOOD)
 endmacro()
 
 function(sums_test)
@@ -85,7 +89,14 @@ function(sums_test)
   endif()
   set(command ${test_COMMAND})
   if(DEFINED test_REJECTS)
-    set(command bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/expect.sh fails "${test_REJECTS}" ${command})
+    set(good "")
+    if(test_GOOD)
+      list(LENGTH test_GOOD words)
+      set(good --good ${words} ${test_GOOD})
+    endif()
+    set(command bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/expect.sh fails "${test_REJECTS}" ${good} ${command})
+  elseif(test_GOOD)
+    message(FATAL_ERROR "sums_test(${test_NAME}): GOOD is the good input of a check that REJECTS a known-bad one")
   endif()
   # Each tool, the first outermost, so that the first missing one is named.
   list(LENGTH test_TOOL words)
@@ -127,6 +138,7 @@ endfunction()
 # A table of known-bad inputs for one check, each run as CHECK, the case's
 # arguments, AFTER:
 #   sums_rejects_table(LABELS label... CHECK word... [AFTER word...]
+#     [GOOD word...]  the good input's arguments, run as CHECK GOOD AFTER
 #     [any option of sums_test but NAME, COMMAND and REJECTS, for every case]
 #     CASES "NAME|PATTERN|ARGUMENT,ARGUMENT...[|FACT,FACT...]"...)
 # a case being its test's name, the line the check must print on it, its
@@ -165,6 +177,11 @@ function(sums_rejects_table)
       string(REPLACE "," ";" facts "${facts}")
       list(APPEND needs ${facts})
     endif()
-    sums_test(NAME ${name} ${shared} NEEDS ${needs} REJECTS "${pattern}" COMMAND ${table_CHECK} ${arguments} ${table_AFTER})
+    set(good "")
+    if(table_GOOD)
+      set(good GOOD ${table_CHECK} ${table_GOOD} ${table_AFTER})
+    endif()
+    sums_test(NAME ${name} ${shared} NEEDS ${needs} REJECTS "${pattern}" ${good}
+      COMMAND ${table_CHECK} ${arguments} ${table_AFTER})
   endforeach()
 endfunction()

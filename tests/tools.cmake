@@ -7,6 +7,19 @@
 sums_test(NAME rejects_fails_on_a_check_that_passes_or_fails_otherwise LABELS tools
   COMMAND bash ${here}/rejects_check.sh)
 
+# A check that skips its known-bad input proves nothing: the proof fails,
+# but where the check skips its good input too, for the same reason (the
+# input's name aside), and there it skips. Shown on a check that skips the
+# inputs whose names say so.
+set(skipping ${fixtures}/checks/skips_as_named.sh)
+sums_rejects_table(LABELS tools CHECK bash ${here}/expect.sh fails "a line never printed" CASES
+  "rejects_fails_on_a_skip_with_no_good_input|skipped its known-bad input, and so proves nothing|sh,${skipping},skip-a-bad"
+  "rejects_fails_on_a_skip_that_the_good_input_does_not_share|but not its good one \\(status 0\\)|--good,3,sh,${skipping},fine,sh,${skipping},skip-a-bad"
+  "rejects_fails_on_a_skip_for_another_reason|for another reason than its good one: skipped: no INPUT of the second kind|--good,3,sh,${skipping},skip-b-good,sh,${skipping},skip-a-bad")
+sums_test(NAME rejects_skips_where_the_good_input_skips_alike LABELS tools
+  COMMAND bash ${here}/expect.sh skips "for the same reason" bash ${here}/expect.sh fails "a line never printed"
+  --good 3 sh ${skipping} skip-a-good sh ${skipping} skip-a-bad)
+
 # Its counterpart for a check that must skip fails on a check that does not
 # skip, and on one that skips for another reason.
 sums_rejects_table(LABELS tools CHECK bash ${here}/expect.sh skips CASES
@@ -162,7 +175,7 @@ set(in_turkish bash ${here}/in_turkish_locale.sh)
 set(turkish TOOL localedef libc-bin /usr/share/i18n/locales/tr_TR locales)
 sums_test(NAME harness_check_reads_in_any_locale LABELS tools ${turkish}
   COMMAND ${in_turkish} ${harness_check} ${here}/sums_test.cmake ${scratch}/harness-turkish)
-sums_rejects_table(LABELS tools ${turkish} CHECK ${in_turkish} CASES
+sums_rejects_table(LABELS tools ${turkish} CHECK ${in_turkish} GOOD true CASES
   "in_turkish_locale_rejects_a_script_that_reads_in_the_users_locale|read \"Sk\", not Skipped|bash,${fixtures}/locale/reads_in_the_users_locale.sh"
   "combinations_check_rejects_a_list_without_the_sanitizers_in_any_locale|no combination has -DSUMS_SANITIZE=ON|bash,${here}/combinations_check.sh,${PROJECT_SOURCE_DIR},${fixtures}/combinations/without-sanitizer.txt"
   "combinations_check_rejects_a_combination_built_twice_in_any_locale|15 distinct combinations, not 16|bash,${here}/combinations_check.sh,${PROJECT_SOURCE_DIR},${fixtures}/combinations/one-twice.txt")
