@@ -24,9 +24,16 @@ function triples_by_sum() {
     return counts;
 }
 
+// The top of the count scale, and its step: round numbers, the top a tenth
+// or more above the tallest count, so that the peak stands clear of the frame.
+function count_scale(tallest) {
+    const step = 10 ** Math.floor(Math.log10(tallest));
+    return { top: Math.ceil((tallest * 1.1) / step) * step, step };
+}
+
 // An area under the counts from sum `from` to sum `to`, as an SVG path.
-function area(counts, from, to, height, tallest) {
-    const y = (count) => (height - (count / tallest) * height).toFixed(2);
+function area(counts, from, to, height, top) {
+    const y = (count) => (height - (count / top) * height).toFixed(2);
     let path = `M ${from} ${height}`;
     for (let sum = from; sum <= to; ++sum) {
         path += ` L ${sum} ${y(counts[sum])} L ${sum + 1} ${y(counts[sum])}`;
@@ -39,12 +46,27 @@ function draw_distribution() {
     const marked = counts.filter((count, sum) => sum > threshold).reduce((a, b) => a + b, 0);
     const all = counts.reduce((a, b) => a + b, 0);
     const tallest = Math.max(...counts);
+    const { top, step } = count_scale(tallest);
     const height = 200;
     const plot = document.getElementById('plot');
-    plot.querySelector('.unmarked').setAttribute('d', area(counts, 0, threshold, height, tallest));
-    plot.querySelector('.marked').setAttribute('d', area(counts, threshold + 1, counts.length - 1, height, tallest));
+    plot.querySelector('.unmarked').setAttribute('d', area(counts, 0, threshold, height, top));
+    plot.querySelector('.marked').setAttribute('d', area(counts, threshold + 1, counts.length - 1, height, top));
     plot.dataset.markedTotal = String(marked);
     const format = (n) => n.toLocaleString('en');
+    // The count scale: a line across the plot at each step, its count beside it.
+    const grid = plot.querySelector('.grid');
+    const scale = document.getElementById('counts');
+    for (let count = 0; count <= top; count += step) {
+        const y = height - (count / top) * height;
+        const line = document.createElementNS('http://www.w3.org/2000/svg', 'line');
+        Object.entries({ x1: 0, x2: counts.length, y1: y, y2: y, 'vector-effect': 'non-scaling-stroke' })
+            .forEach(([name, value]) => line.setAttribute(name, String(value)));
+        grid.append(line);
+        const label = document.createElement('span');
+        label.style.top = `${(100 * (top - count)) / top}%`;
+        label.textContent = format(count);
+        scale.append(label);
+    }
     document.getElementById('plot-total').textContent =
         `Marked, the sums above ${threshold}: ${format(marked)} of ${format(all)} triples ` +
         `(${(marked / all).toFixed(6)}). The most likely sums have ${format(tallest)} triples each.`;
@@ -56,12 +78,14 @@ function start() {
     const terminal = document.getElementById('terminal');
     const status = document.getElementById('status');
     const buttons = Array.from(document.querySelectorAll('button[data-program]'));
+    document.getElementById('app').hidden = false;
     draw_distribution();
     terminal.textContent = 'Loading the programs…';
+    // The advice first: what the browser said helps only after it.
     const cannot_load = (why) => {
-        terminal.textContent = `The programs did not load (${why}). A browser loads them only ` +
-            `from a web server: in the folder that unpacking made, run\n\n    ${serve_command}\n\n` +
-            'and open http://127.0.0.1:8000/ there.';
+        terminal.textContent = 'A browser loads these programs only from a web server: in the folder ' +
+            `that unpacking made, run\n\n    ${serve_command}\n\nand open http://127.0.0.1:8000/ there. ` +
+            `Here the programs did not load: ${why}`;
     };
     let worker;
     try {

@@ -14,13 +14,19 @@
 #   says-nothing     with scripts off it says nothing of what it needs
 #   hides-command    opened as a file, it does not give the serving command
 #   marks-300        its plot marks the sum of 300 too
+#   no-scale         its plot has no scale for its counts
+#   peak-touches     its plot's peak reaches the top of its frame
+#   no-legend        nothing names the marked part's colour
+#   shows-dead       with scripts off it shows the controls, terminal and plot
+#   advice-last      opened as a file, it says what the browser said first
 # Fails where a fault could not be put in, so that no copy stays good.
 set -eu
 export LC_ALL=C # text is read byte for byte, whatever the user's locale
 page=$1 dest=$2 other=$3 endless=$4
 rm -rf "$dest"
 for fault in drops-last-line wrong-status too-wide no-programs asks-another endless holds-the-thread \
-    loses-focus status-grows asks-an-icon says-nothing hides-command marks-300; do
+    loses-focus status-grows asks-an-icon says-nothing hides-command marks-300 no-scale peak-touches \
+    no-legend shows-dead advice-last; do
     mkdir -p "$dest/$fault"
     cp "$page"/* "$dest/$fault/"
 done
@@ -51,6 +57,12 @@ alter says-nothing index.html '</noscript>' '-->'
 # shellcheck disable=SC2016 # a JavaScript template's expansion, not the shell's
 alter hides-command sums.js '    ${serve_command}' '    a web server'
 alter marks-300 sums.js 'sum > threshold' 'sum >= threshold'
+alter no-scale sums.js 'scale.append(label);' ''
+alter peak-touches sums.js '(tallest * 1.1) / step' 'tallest / step'
+alter no-legend index.html '<span class="swatch marked"></span>' ''
+alter shows-dead index.html '<div id="app" hidden>' '<div id="app">'
+# shellcheck disable=SC2016 # a JavaScript template's expansion, not the shell's
+alter advice-last sums.js "terminal.textContent = 'A browser loads" 'terminal.textContent = `The programs did not load (${why}). ` + '"'"'A browser loads'
 rm "$dest/no-programs"/*.wasm
 cp "$other" "$dest/asks-another/sumcensus.wasm"
 cp "$endless" "$dest/endless/sumcensus.wasm"

@@ -1,8 +1,9 @@
 # The page that runs the WebAssembly programs, in a real browser: both
 # programs' exact output and exit status, the page's thread free while they
 # run, the focus kept, the status line's room held, the plot's count the
-# census's, no request for what is not there, a word with scripts off and
-# the serving command opened as a file, on a phone's screen as on a
+# census's, its scale above its peak and its legend, no request for what is
+# not there, a word and nothing dead with scripts off, and the serving
+# command first opened as a file, on a phone's screen as on a
 # desktop's, with a screenshot of each kept in the scratch space; a program
 # asking for a WASI function the page lacks is named. Each fault the check
 # can find is shown on a copy of the page with that fault alone.
@@ -40,6 +41,11 @@ sums_rejects_table(LABELS page REQUIRES bad_pages ${chromium} CHECK ${page_check
   "page_check_rejects_a_page_that_says_nothing_without_scripts|with scripts off, the page does not say what it needs|${bad}/says-nothing,${scratch}/bad-page,sumcensus,${census_shown},0"
   "page_check_rejects_a_page_that_hides_the_serving_command|opened as a file, the page does not give the command|${bad}/hides-command,${scratch}/bad-page,sumcensus,${census_shown},0"
   "page_check_rejects_a_plot_that_marks_another_count|the plot marks 12277656 triples, not the 12235310 that sumcensus printed|${bad}/marks-300,${scratch}/bad-page,sumcensus,${census_shown},0"
+  "page_check_rejects_a_plot_without_a_scale|the plot has no scale for its counts|${bad}/no-scale,${scratch}/bad-page,sumcensus,${census_shown},0"
+  "page_check_rejects_a_peak_that_touches_the_frame|the plot's peak reaches .* from its frame's top|${bad}/peak-touches,${scratch}/bad-page,sumcensus,${census_shown},0"
+  "page_check_rejects_a_plot_without_a_legend|no legend names the marked part's colour|${bad}/no-legend,${scratch}/bad-page,sumcensus,${census_shown},0"
+  "page_check_rejects_a_page_that_shows_dead_parts_without_scripts|with scripts off, the page shows what only its scripts make work: |${bad}/shows-dead,${scratch}/bad-page,sumcensus,${census_shown},0"
+  "page_check_rejects_advice_after_the_browsers_error|says what the browser said before the command that serves it|${bad}/advice-last,${scratch}/bad-page,sumcensus,${census_shown},0"
   "page_check_rejects_a_page_without_the_button|the page has no button for sumother|${SUMS_PAGE_DIR},${scratch}/bad-page,sumother,${census_shown},0")
 sums_rejects_table(LABELS page REQUIRES bad_pages ${chromium} CHECK env SUMS_PAGE_SECONDS=2 ${page_check} CASES
   "page_check_rejects_a_program_that_never_ends|the page did not show how sumcensus ended within 2 s|${bad}/endless,${scratch}/bad-page,sumcensus,${census_shown},0")

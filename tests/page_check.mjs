@@ -7,9 +7,12 @@
 // program runs, no task holds the page's thread for 50 ms or more; after,
 // its button has the keyboard's focus back, and the status line took no
 // room it did not hold from the start. The plot's marked triples are the
-// count sumcensus printed. The page asks for nothing that is not there (an
-// icon, say), says with scripts off what it needs, and opened from the
-// file system gives the command that serves it. On a phone-sized screen
+// count sumcensus printed; it has a scale for its counts, whose top stands
+// above its peak, and a legend naming the marked part's colour. The page
+// asks for nothing that is not there (an icon, say), says with scripts off
+// what it needs and shows nothing that only its scripts make work, and
+// opened from the file system gives the command that serves it before what
+// the browser said. On a phone-sized screen
 // nothing may reach past the screen's width; a screenshot of each size
 // goes to SCREENSHOTS-phone.png and SCREENSHOTS-desktop.png.
 import { spawn } from 'node:child_process';
@@ -92,6 +95,45 @@ function check_without_scripts(dir) {
     const shown = html.replace(/<noscript>[\s\S]*?<\/noscript>/g, '');
     if (/Loading/.test(shown)) {
         fail('with scripts off, the page says it is loading, which it never ends');
+    }
+}
+
+// What the page shows of its controls, terminal, status line and plot.
+const shown_without_scripts = `Array.from(document.querySelectorAll('button, pre, #status, svg, .legend'))
+    .filter((element) => element.getClientRects().length > 0)
+    .map((element) => element.id ? '#' + element.id : element.tagName.toLowerCase())`;
+
+// The plot as a reader reads it: a scale for its counts that reaches above
+// its peak, the peak clear of the frame's top, and a legend whose swatch
+// has the marked part's colour.
+async function check_plot(evaluate) {
+    const plot = await evaluate(`(() => {
+        const plot = document.getElementById('plot');
+        const marked = plot?.querySelector('.marked');
+        const parts = Array.from(plot?.querySelectorAll('path') || []);
+        const peak = Math.min(...parts.map((path) => path.getBBox().y));
+        const scale = Array.from(document.querySelectorAll('figure .counts span'))
+            .map((label) => Number(label.textContent.replace(/,/g, '')));
+        const swatch = document.querySelector('figure .legend .marked');
+        return {
+            height: plot?.viewBox.baseVal.height,
+            peak,
+            scale,
+            marked_colour: marked && getComputedStyle(marked).fill,
+            swatch_colour: swatch && getComputedStyle(swatch).backgroundColor,
+            swatch_text: swatch?.parentElement?.textContent.trim() || '',
+        };
+    })()`);
+    if (plot.scale.length < 2) {
+        fail('the plot has no scale for its counts');
+    } else if (plot.peak < plot.height * 0.05) {
+        fail(`the plot's peak reaches ${plot.peak.toFixed(1)} of ${plot.height} from its frame's top, touching it`);
+    }
+    if (!plot.swatch_colour || plot.swatch_colour !== plot.marked_colour || plot.swatch_text === '') {
+        fail(`no legend names the marked part's colour, ${plot.marked_colour}`);
+    }
+    if (plot.scale.length >= 2 && plot.swatch_colour === plot.marked_colour) {
+        console.log(`the plot's scale runs from ${plot.scale[0]} to ${plot.scale.at(-1)}, and its legend names the marked part`);
     }
 }
 
@@ -218,6 +260,7 @@ async function check() {
                 console.log(`the plot marks ${marked} triples, as many as sumcensus counted`);
             }
         }
+        await check_plot(evaluate);
         for (const path of not_found) {
             fail(`the page asked for ${path}, which is not there`);
         }
@@ -241,8 +284,20 @@ async function check() {
         const unloaded = "document.getElementById('terminal')?.textContent.includes('did not load')";
         if (await until(unloaded, 'say, opened as a file, that it did not load its programs', 30)) {
             const said = await evaluate("document.getElementById('terminal').textContent");
-            if (!said.includes('python3 -m http.server')) {
+            const command = said.indexOf('python3 -m http.server');
+            if (command < 0) {
                 fail(`opened as a file, the page does not give the command that serves it:\n${said}`);
+            } else if (command > said.indexOf('did not load')) {
+                fail(`opened as a file, the page says what the browser said before the command that serves it:\n${said}`);
+            }
+        }
+        // With scripts off, as a reader who turned them off meets it.
+        await call('Emulation.setScriptExecutionDisabled', { value: true });
+        await call('Page.navigate', { url: `http://127.0.0.1:${port}/` });
+        if (await until("document.readyState === 'complete'", 'load with scripts off', 30)) {
+            const dead = await evaluate(shown_without_scripts);
+            if (dead.length > 0) {
+                fail(`with scripts off, the page shows what only its scripts make work: ${dead.join(', ')}`);
             }
         }
     } finally {
