@@ -12,7 +12,8 @@
 #   make_bad_inputs.sh deb DEB OUTPUT KIND [PROGRAM]
 #       the package DEB with one fault, KIND: as-is (DEB is a package's
 #       tree, built as it stands, as the careless fixture), priority-extra,
-#       sentence-synopsis, depends-more, installed-size-off, unfortified
+#       sentence-synopsis, depends-more, example-maintainer (at an address
+#       that exists in no mail system), installed-size-off, unfortified
 #       (its sumsample replaced by PROGRAM), or undated-members (its ar
 #       members dated 1970, as GNU ar's deterministic mode dates them)
 #   make_bad_inputs.sh source-archive ARCHIVE OUTPUT PATH TEXT
@@ -72,6 +73,7 @@ deb() {
     priority-extra) sed -i 's/^Priority: .*/Priority: extra/' "$control" ;;
     sentence-synopsis) sed -i '/^Description: /s/$/./' "$control" ;;
     depends-more) sed -i '/^Depends: /s/$/, libstdc++6/' "$control" ;;
+    example-maintainer) sed -i 's/^Maintainer: .*/Maintainer: The sums authors <maintainers@sums.example>/' "$control" ;;
     installed-size-off) sed -i 's/^Installed-Size: .*/Installed-Size: 68/' "$control" ;;
     unfortified)
         install -m 0755 "$program" "$tree/root/usr/bin/sumsample"

@@ -108,6 +108,8 @@ function(add_deb_checks)
     COMMAND bash ${here}/deb_check.sh installed-size ${SUMS_PACKAGE_FILE})
   sums_test(NAME package_depends LABELS package REQUIRES package NEEDS shipped_programs TOOL dpkg-deb dpkg
     COMMAND bash ${here}/deb_check.sh depends ${SUMS_PACKAGE_FILE})
+  sums_test(NAME package_gives_the_maintainers_address_alone LABELS package REQUIRES package TOOL dpkg-deb dpkg
+    COMMAND bash ${here}/addresses_check.sh ${SUMS_MAINTAINER} ${SUMS_PACKAGE_FILE})
 endfunction()
 
 # The release file, made by the command of its target, with the tools

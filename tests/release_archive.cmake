@@ -114,9 +114,10 @@ if(WIN32)
   sums_test(NAME windows_manuals_check_rejects_manuals_of_unix LABELS package
     REJECTS "sumsample.txt does not show this platform's figures"
     COMMAND ${windows_manuals_check} ${fixtures}/windows-manuals/unix ${sampler_report})
-  sums_test(NAME windows_manuals_check_rejects_a_unix_shell LABELS package
-    REJECTS "paste <\\(sumsample\\)"
-    COMMAND ${windows_manuals_check} ${fixtures}/windows-manuals/unix "${SUMS_REPORT_sumsample_glibc}")
+  sums_rejects_table(LABELS package CHECK ${windows_manuals_check} AFTER "${SUMS_REPORT_sumsample_glibc}" CASES
+    "windows_manuals_check_rejects_a_unix_shell|paste <\\(sumsample\\)|${fixtures}/windows-manuals/unix"
+    "windows_manuals_check_rejects_unix_wording|rand\\(3\\)|${fixtures}/windows-manuals/unix-wording"
+    "windows_manuals_check_rejects_a_word_split_across_lines|splits words across lines|${fixtures}/windows-manuals/hyphenated")
   sums_test(NAME install_text_check_rejects_programs_named_with_slashes LABELS package REQUIRES unpacked_package bad_install_texts
     REJECTS "INSTALL's `bin/sumsample.exe` names its program with /"
     COMMAND ${install_text_check} ${checks}/install-texts/with-slashes ${reports} ${CMAKE_CROSSCOMPILING_EMULATOR})

@@ -26,7 +26,7 @@ sums_test(NAME package_check_rejects_a_file_of_another_kind LABELS package REJEC
 # The real package with one fault each: lintian's warning and informational
 # tags, a dependency too many, a program that is not fortified.
 set(make_bad_deb bash ${here}/make_bad_inputs.sh deb ${SUMS_PACKAGE_FILE})
-foreach(kind priority-extra sentence-synopsis depends-more installed-size-off undated-members)
+foreach(kind priority-extra sentence-synopsis depends-more example-maintainer installed-size-off undated-members)
   sums_test(NAME package_${kind}_made LABELS package SETUP altered_packages REQUIRES package
     COMMAND ${make_bad_deb} ${checks}/${kind}.deb ${kind})
 endforeach()
@@ -46,6 +46,11 @@ sums_test(NAME package_check_rejects_another_installed_size LABELS package REQUI
 sums_test(NAME release_check_rejects_undated_package_members LABELS package REQUIRES altered_packages
   TOOL dpkg-deb dpkg REJECTS "are not all"
   COMMAND bash ${here}/release_stamps_check.sh mtimes ${SUMS_RELEASE_EPOCH} ${checks}/undated-members.deb)
+sums_test(NAME package_check_rejects_a_made_up_address LABELS package REQUIRES altered_packages TOOL dpkg-deb dpkg
+  REJECTS "gives addresses other than its maintainer's, .*: maintainers@sums.example"
+  COMMAND bash ${here}/addresses_check.sh ${SUMS_MAINTAINER} ${checks}/example-maintainer.deb)
+sums_test(NAME package_rpm_gives_the_maintainers_address_alone LABELS package REQUIRES rpm_package NEEDS rpmbuild TOOL rpm rpm
+  COMMAND bash ${here}/addresses_check.sh ${SUMS_MAINTAINER} ${SUMS_RPM_FILE})
 sums_test(NAME package_check_rejects_a_library_too_many LABELS package REQUIRES altered_packages
   REJECTS "should depend on libc6" COMMAND bash ${here}/deb_check.sh depends ${checks}/depends-more.deb)
 # The cross build's check of the package target's refusal, in a build that makes one.
