@@ -16,7 +16,7 @@ if(WIN32)
   set(pages 0)
 endif()
 add_contents_checks(FILES ${archived_files} PAGES ${pages} RUNNER ${archive_emulator}
-  LEAVE_OUT ${SUMS_ARCHIVE_TOP}/LICENSE)
+  LEAVE_OUT ${SUMS_ARCHIVE_TOP}/LICENSE${SUMS_TEXT_SUFFIX})
 # The same archive, checked against a list with a file more than it holds.
 set(contents bash ${here}/package_contents_check.sh ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR})
 sums_test(NAME package_check_rejects_an_archive_missing_files LABELS package REQUIRES package
