@@ -111,10 +111,14 @@ set(SUMS_NOTICE_SUFFIX .copyright${SUMS_TEXT_SUFFIX})
 # platform reads them, README, LICENSE and the notices of what is linked
 # into the programs, copied from the Debian packages that supply it.
 if(SUMS_RELEASE_KIND STREQUAL "archive")
-  # How to run and install what was unpacked, the changelog, and on
-  # Windows, which reads no manual pages, the manuals as plain text.
+  # How to run (and but for WebAssembly, install) what was unpacked, and
+  # on Windows, which reads no manual pages, the manuals as plain text.
+  # Beside each INSTALL, what the archive's README says of it, and where
+  # that README finds the manuals: a README whose links all lead inside it.
   if(WIN32)
-    configure_file(packaging/INSTALL.windows.in ${PROJECT_BINARY_DIR}/INSTALL @ONLY)
+    set(install_template INSTALL.windows.in)
+    set(SUMS_ARCHIVE_INSTALL_SAYS "how to run them from the folder that unpacking made, and how to put them on PATH or remove them")
+    set(SUMS_ARCHIVE_MANUALS "[doc/sumsample.txt](doc/sumsample.txt) and [doc/sumcensus.txt](doc/sumcensus.txt)")
     find_program(SUMS_GROFF groff REQUIRED)
     file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/doc)
     foreach(page sumsample sumcensus)
@@ -125,27 +129,19 @@ if(SUMS_RELEASE_KIND STREQUAL "archive")
   elseif(SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
     # WebAssembly's runtimes, Node.js's through the runner shipped, and
     # the page, with copies of the programs beside it.
-    configure_file(packaging/INSTALL.wasi.in ${PROJECT_BINARY_DIR}/INSTALL @ONLY)
+    set(install_template INSTALL.wasi.in)
+    set(SUMS_ARCHIVE_INSTALL_SAYS "how to run them from the folder that unpacking made, with a WASI runtime or Node.js, and how to serve the page that runs them in a browser")
+    set(SUMS_ARCHIVE_MANUALS "[sumsample.1.gz](share/man/man1/sumsample.1.gz) and [sumcensus.1.gz](share/man/man1/sumcensus.1.gz), for `man`; [page/](page/index.html) runs both in a browser, served as INSTALL says")
     install(FILES packaging/wasi-node.mjs DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
     list(TRANSFORM SUMS_PAGE_FILES PREPEND page/ OUTPUT_VARIABLE page_sources)
     install(FILES ${page_sources} DESTINATION page COMPONENT archive EXCLUDE_FROM_ALL)
     install(TARGETS sumsample sumcensus RUNTIME DESTINATION page COMPONENT archive EXCLUDE_FROM_ALL)
   else()
-    configure_file(packaging/INSTALL.unix.in ${PROJECT_BINARY_DIR}/INSTALL @ONLY)
-  endif()
-  # A README for whoever unpacked it, whose links all lead inside it, and
-  # which says of INSTALL what that INSTALL holds.
-  if(WIN32)
-    set(SUMS_ARCHIVE_MANUALS "[doc/sumsample.txt](doc/sumsample.txt) and [doc/sumcensus.txt](doc/sumcensus.txt)")
-    set(SUMS_ARCHIVE_INSTALL_SAYS "how to run them from the folder that unpacking made, and how to put them on PATH or remove them")
-  else()
-    set(SUMS_ARCHIVE_MANUALS "[sumsample.1.gz](share/man/man1/sumsample.1.gz) and [sumcensus.1.gz](share/man/man1/sumcensus.1.gz), for `man`")
+    set(install_template INSTALL.unix.in)
     set(SUMS_ARCHIVE_INSTALL_SAYS "how to run them from the folder that unpacking made, and how to install and remove them")
+    set(SUMS_ARCHIVE_MANUALS "[sumsample.1.gz](share/man/man1/sumsample.1.gz) and [sumcensus.1.gz](share/man/man1/sumcensus.1.gz), for `man`")
   endif()
-  if(SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
-    set(SUMS_ARCHIVE_INSTALL_SAYS "how to run them from the folder that unpacking made, with a WASI runtime or Node.js, and how to serve the page that runs them in a browser")
-    string(APPEND SUMS_ARCHIVE_MANUALS "; [page/](page/index.html) runs both in a browser, served as INSTALL says")
-  endif()
+  configure_file(packaging/${install_template} ${PROJECT_BINARY_DIR}/INSTALL @ONLY)
   configure_file(packaging/README.archive.md.in ${PROJECT_BINARY_DIR}/archive/README.md @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/archive/README.md DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
   foreach(text LICENSE ${PROJECT_BINARY_DIR}/INSTALL ${PROJECT_BINARY_DIR}/changelog)

@@ -36,7 +36,7 @@ for package in "$@"; do
     made_up=$(grep -o -i -E 'https?://[^/ >)"]+' <<<"$texts" |
         grep -i -E '://([^/]*\.)?(example\.(com|net|org)|[^/]*\.(example|invalid|test|localhost))$' | sort -u || true)
     if [ -n "$others" ] || [ -n "$made_up" ]; then
-        echo "$package gives addresses other than its maintainer's, $address: $(echo $others $made_up)"
+        echo "$package gives addresses other than its maintainer's, $address: $(tr '\n' ' ' <<<"$others $made_up")"
         failed=1
     fi
 done

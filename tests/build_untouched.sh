@@ -31,7 +31,13 @@ record)
     echo "recorded $# files of $build"
     ;;
 compare)
-    [ -s "$state" ] || { echo "no record in $state to compare with" >&2; exit 1; }
+    # Alone, it follows no test, and build_recorded made no record: there
+    # is no run of the suite to compare the build after.
+    if [ ! -e "$state" ]; then
+        echo "skipped: no record in $state: no test of the suite ran before this one"
+        exit 77
+    fi
+    [ -s "$state" ] || { echo "the record in $state is empty" >&2; exit 1; }
     changed=0
     while read -r before file; do
         if [ "$(fingerprint "$file")" != "$before" ]; then

@@ -49,6 +49,7 @@ only_in() {
 
 # A skip of the known-bad input stands only as the good input's own.
 skipped_as_the_good_input() {
+    # shellcheck disable=SC2034 # read through only_in's nameref
     local good_output good_status bad_reason good_reason bad_words good_words checked=("$@")
     if [ ${#good[@]} -eq 0 ]; then
         echo "rejects: the check skipped its known-bad input, and so proves nothing" >&2

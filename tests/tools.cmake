@@ -84,8 +84,13 @@ sums_test(NAME changed_later_builds_made LABELS tools SETUP changed_builds
 sums_rejects_table(LABELS tools REQUIRES changed_builds CHECK bash ${here}/build_untouched.sh compare CASES
   "build_untouched_rejects_a_changed_file|changed-build/CMakeCache.txt changed while the suite ran|${changed},${changed}.state"
   "build_untouched_rejects_a_change_to_a_later_file|changed-later/second.txt changed while the suite ran|${scratch}/changed-later,${scratch}/changed-later.state")
-sums_test(NAME build_untouched_rejects_no_record LABELS tools REJECTS "no record in"
-  COMMAND bash ${here}/build_untouched.sh compare ${changed} ${scratch}/no-such-state.txt)
+# An empty record compares with nothing, and fails; no record at all, as
+# where the comparison runs alone, skips it.
+sums_test(NAME build_untouched_rejects_an_empty_record LABELS tools REJECTS "the record in .* is empty"
+  COMMAND bash ${here}/build_untouched.sh compare ${changed} ${fixtures}/empty-record.txt)
+sums_test(NAME build_untouched_skips_without_a_record LABELS tools
+  COMMAND bash ${here}/expect.sh skips "^skipped: no record in .*: no test of the suite ran before this one$"
+  bash ${here}/build_untouched.sh compare ${changed} ${scratch}/no-such-state.txt)
 
 # The check that no test of a CI run skipped for want of a tool: it passes
 # a run where none did, and fails naming the test and the package where
