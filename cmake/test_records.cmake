@@ -5,7 +5,7 @@
 #       every test's name
 #   cmake -DRECORD=FILE -DPRINT=packages -P cmake/test_records.cmake
 #       the Debian packages that the tests' TOOLs name (the word after each
-#       tool, where tests/require_tool.sh runs the test), each once, sorted
+#       tool, where tests/harness/require_tool.sh runs the test), each once, sorted
 #   cmake -DRECORD=FILE -DPRINT=tools -P cmake/test_records.cmake
 #       each test's TOOLs, "NAME<tab>TOOL<tab>PACKAGE"
 #   cmake -DRECORD=FILE -DPRINT=command -DTEST=NAME -P cmake/test_records.cmake
@@ -38,7 +38,7 @@ function(declared_tools test out_var)
       break()
     endif()
     list(GET words ${script} script)
-    if(NOT script MATCHES "/tests/require_tool\\.sh$")
+    if(NOT script MATCHES "/tests/harness/require_tool\\.sh$")
       break()
     endif()
     list(GET words ${tool} tool)

@@ -3,7 +3,7 @@
 # writer they share are built for the target, each a .wasm linking its C
 # library and C++ runtime statically; the harness is a build for this
 # machine, as WASI has no processes for it to start, and it runs the
-# programs under Node.js's WASI through tests/wasi_run.sh.
+# programs under Node.js's WASI through tests/harness/wasi_run.sh.
 set(CMAKE_CXX_COMPILER clang++)
 # GoogleTest's project needs a C compiler too.
 set(CMAKE_C_COMPILER clang)
@@ -22,7 +22,7 @@ set(SUMS_PROGRAMS_IMPORTS wasi_snapshot_preview1.fd_close wasi_snapshot_preview1
   wasi_snapshot_preview1.fd_seek wasi_snapshot_preview1.fd_write wasi_snapshot_preview1.proc_exit)
 set(SUMS_PROGRAMS_LINKAGE wasm)
 set(SUMS_PROGRAMS_SUFFIX .wasm)
-set(SUMS_PROGRAMS_RUNNER /bin/sh ${CMAKE_CURRENT_LIST_DIR}/../../tests/wasi_run.sh)
+set(SUMS_PROGRAMS_RUNNER /bin/sh ${CMAKE_CURRENT_LIST_DIR}/../../tests/harness/wasi_run.sh)
 # The programs' target differs from the harness's: every flag the build
 # probes for is probed for it.
 set(SUMS_PROGRAMS_TARGET --target=wasm32-wasi)
