@@ -1,11 +1,19 @@
-# Shared by the musl toolchain files, each of which names the GNU triple of
-# its compiler (SUMS_MUSL_GNU_TRIPLE, whose libstdc++ headers the programs
-# use), musl's triple for Debian's musl-dev (SUMS_MUSL_TRIPLE) and the
-# release archive's platform. The two programs are linked static-PIE, so
-# they need no loader and no C library where they run. Only the programs
-# and the writer they share are musl ones; the test harness stays a glibc
-# build, as GoogleTest does not build against musl with Debian's libstdc++,
-# and runs them as the static programs they are.
+# Shared by the musl toolchain files, each of which names musl's triple for
+# Debian's musl-dev (SUMS_MUSL_TRIPLE) and, where they differ from what is
+# derived here, the GNU triple of its compiler (SUMS_MUSL_GNU_TRIPLE, whose
+# libstdc++ headers the programs use; a cross build's own triple) and the
+# release archive's platform (SUMS_RELEASE_PLATFORM; musl's triple). The
+# two programs are linked static-PIE, so they need no loader and no C
+# library where they run. Only the programs and the writer they share are
+# musl ones; the test harness stays a glibc build for the target, as
+# GoogleTest does not build against musl with Debian's libstdc++, and runs
+# them as the static programs they are (under qemu, for another processor).
+if(NOT DEFINED SUMS_MUSL_GNU_TRIPLE)
+  set(SUMS_MUSL_GNU_TRIPLE ${SUMS_CROSS_TRIPLE})
+endif()
+if(NOT DEFINED SUMS_RELEASE_PLATFORM)
+  set(SUMS_RELEASE_PLATFORM ${SUMS_MUSL_TRIPLE})
+endif()
 set(SUMS_PROGRAMS_C_LIBRARY musl)
 set(SUMS_PROGRAMS_LINKAGE static-pie)
 # What the release archive carries besides the programs: musl's notice, as

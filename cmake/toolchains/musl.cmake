@@ -2,6 +2,5 @@
 set(CMAKE_CXX_COMPILER g++)
 set(SUMS_MUSL_GNU_TRIPLE x86_64-linux-gnu)
 set(SUMS_MUSL_TRIPLE x86_64-linux-musl)
-set(SUMS_RELEASE_PLATFORM x86_64-linux-musl)
 set(SUMS_PACKAGES musl-tools musl-dev)
 include(${CMAKE_CURRENT_LIST_DIR}/musl-common.cmake)
