@@ -67,7 +67,7 @@ endif()
 set(notices_check bash ${here}/notices_check.sh ${SUMS_PACKAGE_FILE} ${SUMS_ARCHIVE_TOP} ${SUMS_NOTICE_SUFFIX})
 set(link_options ${CMAKE_CXX_COMPILER} ${SUMS_PROGRAMS_LINK_OPTIONS})
 list(GET SUMS_LINKED_ARCHIVES 0 c_library_archive)
-sums_test(NAME package_carries_its_c_library_notice LABELS package REQUIRES package TOOL dpkg-query dpkg
+sums_test(NAME package_carries_its_c_library_notice LABELS package REQUIRES package TOOL dpkg-query
   COMMAND ${notices_check} ${c_library_archive} ${link_options})
 # Those of what else the toolchain file says is linked in (WebAssembly's
 # C++ runtime and the compiler's builtins), each from a package of its own.
@@ -75,11 +75,11 @@ set(runtime_archives ${SUMS_LINKED_ARCHIVES})
 list(REMOVE_AT runtime_archives 0)
 foreach(library IN LISTS runtime_archives)
   string(MAKE_C_IDENTIFIER ${library} name)
-  sums_test(NAME package_carries_the_notice_of_${name} LABELS package REQUIRES package TOOL dpkg-query dpkg
+  sums_test(NAME package_carries_the_notice_of_${name} LABELS package REQUIRES package TOOL dpkg-query
     COMMAND ${notices_check} ${library} ${link_options})
 endforeach()
 sums_test(NAME package_check_rejects_an_archive_without_a_library_notice LABELS package REQUIRES package
-  TOOL dpkg-query dpkg REJECTS "carries no .*/notices/.*, though its programs link"
+  TOOL dpkg-query REJECTS "carries no .*/notices/.*, though its programs link"
   COMMAND ${notices_check} libstdc++.a ${CMAKE_CXX_COMPILER})
 
 # The archive as its user meets it, unpacked.
@@ -130,12 +130,12 @@ endif()
 # a manuals' directory it never made), no MANPATH, a directory left behind.
 if(NOT WIN32 AND NOT SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
   set(install_text_check bash ${here}/install_text_check.sh unix ${unpacked}/${SUMS_ARCHIVE_TOP})
-  sums_test(NAME package_install_text_runs LABELS package REQUIRES unpacked_package TOOL man man-db
+  sums_test(NAME package_install_text_runs LABELS package REQUIRES unpacked_package TOOL man
     COMMAND ${install_text_check} ${PROJECT_BINARY_DIR}/INSTALL ${checks}/install-text)
   set(texts ${checks}/install-texts)
   sums_test(NAME install_texts_made LABELS package SETUP bad_install_texts
     COMMAND bash ${here}/make_bad_install_texts.sh unix ${PROJECT_BINARY_DIR}/INSTALL ${texts})
-  sums_rejects_table(LABELS package REQUIRES unpacked_package bad_install_texts TOOL man man-db CHECK ${install_text_check} CASES
+  sums_rejects_table(LABELS package REQUIRES unpacked_package bad_install_texts TOOL man CHECK ${install_text_check} CASES
     "install_text_check_rejects_a_command_that_fails|INSTALL's `install -m 644 share/man/man1/sumsample.1.gz .*` failed|${texts}/without-mkdir,${checks}/install-text-without-mkdir"
     "install_text_check_rejects_a_text_without_manpath|INSTALL's commands set no MANPATH with|${texts}/without-manpath,${checks}/install-text-without-manpath"
     "install_text_check_rejects_a_directory_left_behind|left the prefix other than they found it|${texts}/without-rmdir,${checks}/install-text-without-rmdir")
@@ -155,7 +155,7 @@ if(SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
     "install_text_check_rejects_a_command_with_other_output|printed other than sumsample's report|${texts}/other-output")
   page_shows(sumsample "${SUMS_REPORT_sumsample_${c_library}}" sampler_shown)
   page_shows(sumcensus "${SUMS_REPORT_sumcensus}" census_shown)
-  sums_test(NAME package_page_runs_both_programs LABELS package REQUIRES unpacked_package TOOL chromium chromium
+  sums_test(NAME package_page_runs_both_programs LABELS package REQUIRES unpacked_package TOOL chromium
     COMMAND node ${tests}/page/page_check.mjs ${unpacked}/${SUMS_ARCHIVE_TOP}/page ${checks}/package-page
     sumsample ${sampler_shown} 0 sumcensus ${census_shown} 0)
 endif()

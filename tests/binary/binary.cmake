@@ -132,7 +132,7 @@ sums_test(NAME binary_check_as_promised_rejects_an_unhardened_program LABELS bin
 # unset; valgrind sees allocations through a malloc it preloads, which a
 # static program never loads: there it finds the read, not the leak.
 foreach(program sumsample sumcensus)
-  sums_test(NAME memcheck_${program} LABELS memcheck NEEDS native_run shipped_programs TOOL valgrind valgrind
+  sums_test(NAME memcheck_${program} LABELS memcheck NEEDS native_run shipped_programs TOOL valgrind
     COMMAND bash ${here}/memcheck.sh $<TARGET_FILE:${program}>)
 endforeach()
 set(memory_error_found "definitely lost")
@@ -141,16 +141,16 @@ if(SUMS_PROGRAMS_LINKAGE STREQUAL "static-pie")
 endif()
 # A skip of a known-bad program stands only where the census skips alike.
 set(memcheck_good GOOD $<TARGET_FILE:sumcensus>)
-sums_rejects_table(LABELS memcheck NEEDS native_run TOOL valgrind valgrind CHECK bash ${here}/memcheck.sh ${memcheck_good} CASES
+sums_rejects_table(LABELS memcheck NEEDS native_run TOOL valgrind CHECK bash ${here}/memcheck.sh ${memcheck_good} CASES
   "memcheck_rejects_a_memory_error|${memory_error_found}|$<TARGET_FILE:memory_error>"
   "memcheck_rejects_a_failing_program|failed under valgrind with status 3|$<TARGET_FILE:exits_3>")
 # An instruction valgrind cannot decode skips the check, where the program
 # runs without valgrind; one that no processor runs fails it.
 sums_test(NAME memcheck_skips_an_instruction_valgrind_cannot_decode LABELS memcheck
-  NEEDS native_run illegal_instruction_probes TOOL valgrind valgrind
+  NEEDS native_run illegal_instruction_probes TOOL valgrind
   COMMAND bash ${harness}/expect.sh skips "valgrind cannot decode an instruction of .*, which runs on this processor"
   bash ${here}/memcheck.sh $<TARGET_FILE:undecodable_probe>)
-sums_rejects_table(LABELS memcheck NEEDS native_run illegal_instruction_probes TOOL valgrind valgrind
+sums_rejects_table(LABELS memcheck NEEDS native_run illegal_instruction_probes TOOL valgrind
   CHECK bash ${here}/memcheck.sh ${memcheck_good} CASES
   "memcheck_rejects_an_illegal_instruction|stops on an illegal instruction without valgrind too|$<TARGET_FILE:illegal_probe>")
 

@@ -11,13 +11,12 @@ sums_test(NAME reproducible_programs LABELS reproducible SERIAL NEEDS git_checko
   -- ${platform_arguments})
 # And with the other compiler the build offers, as a build of its own would.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  set(other_compiler clang++ clang)
+  set(other_compiler clang++)
 else()
-  set(other_compiler g++ g++)
+  set(other_compiler g++)
 endif()
-list(GET other_compiler 0 other_compiler_name)
 sums_test(NAME reproducible_programs_other_compiler LABELS reproducible SERIAL NEEDS git_checkout TOOL ${other_compiler}
-  COMMAND ${reproducible_check} ${checks}/reproducible-${other_compiler_name} ${other_compiler_name} ${program_files}
+  COMMAND ${reproducible_check} ${checks}/reproducible-${other_compiler} ${other_compiler} ${program_files}
   ${reproducible_types})
 # And with a distribution's link-time optimization and debug information,
 # as its reproducibility check builds them: the link compiles again.

@@ -4,7 +4,7 @@
 # unpacked libc6, a package target that says how to fetch it.
 set(here ${CMAKE_CURRENT_LIST_DIR})
 set(fixtures ${here}/fixtures)
-add_package_made(TOOL dpkg-gencontrol dpkg-dev dpkg-deb dpkg)
+add_package_made(TOOL dpkg-gencontrol dpkg-deb)
 
 add_deb_checks()
 add_contents_checks(FILES ${packaged_files} PAGES 1 RUNNER ${CMAKE_CROSSCOMPILING_EMULATOR}
@@ -19,7 +19,7 @@ sums_test(NAME package_refused_without_libc6 LABELS package SERIAL
 set(libc6_check sh ${here}/libc6_check.sh)
 sums_test(NAME package_libc6_is_the_targets LABELS package
   COMMAND ${libc6_check} ${SUMS_DEBIAN_LIBC6_DIR} ${SUMS_DEBIAN_ARCHITECTURE})
-sums_test(NAME package_libc6_fetched_for_the_target LABELS package TOOL apt-get apt
+sums_test(NAME package_libc6_fetched_for_the_target LABELS package TOOL apt-get
   COMMAND bash ${here}/libc6_fetch_check.sh ${PROJECT_SOURCE_DIR}/packaging/fetch_debian_libc6.sh
   ${SUMS_DEBIAN_ARCHITECTURE} ${checks}/libc6-fetched)
 sums_rejects_table(LABELS package CHECK ${libc6_check} CASES

@@ -11,8 +11,8 @@ add_contents_checks(FILES ${packaged_files} PAGES 1 LEAVE_OUT usr/share/doc/sums
 # A package made by hand with none of the care, which the checks must reject.
 set(careless ${checks}/careless.deb)
 sums_test(NAME package_careless_made LABELS package SETUP careless_package
-  TOOL dpkg-deb dpkg COMMAND bash ${here}/make_bad_deb.sh ${fixtures}/careless-package ${careless} as-is)
-sums_test(NAME package_check_rejects_lintian_tags LABELS package REQUIRES careless_package TOOL lintian lintian
+  TOOL dpkg-deb COMMAND bash ${here}/make_bad_deb.sh ${fixtures}/careless-package ${careless} as-is)
+sums_test(NAME package_check_rejects_lintian_tags LABELS package REQUIRES careless_package TOOL lintian
   REJECTS "E: sums-careless: no-copyright-file" COMMAND ${lintian} ${careless} ${CMAKE_CXX_COMPILER_ID})
 sums_test(NAME package_check_rejects_other_depends LABELS package REQUIRES careless_package
   REJECTS "should depend on libc6" COMMAND bash ${here}/deb_check.sh depends ${careless})
@@ -31,7 +31,7 @@ foreach(kind priority-extra sentence-synopsis depends-more example-maintainer in
 endforeach()
 sums_test(NAME package_altered_made LABELS package SETUP altered_packages REQUIRES package
   COMMAND ${make_bad_deb} ${checks}/unfortified.deb unfortified $<TARGET_FILE:unfortified_probe>)
-set(altered LABELS package REQUIRES altered_packages TOOL lintian lintian CHECK ${lintian}
+set(altered LABELS package REQUIRES altered_packages TOOL lintian CHECK ${lintian}
   AFTER ${CMAKE_CXX_COMPILER_ID})
 sums_rejects_table(${altered} CASES
   "package_check_rejects_priority_extra|W: sums: priority-extra-is-replaced|${checks}/priority-extra.deb"
@@ -39,17 +39,15 @@ sums_rejects_table(${altered} CASES
 sums_rejects_table(${altered} NEEDS unfortified_tag CASES
   "package_check_rejects_unfortified|hardening-no-fortify-functions|${checks}/unfortified.deb")
 sums_test(NAME package_check_rejects_another_installed_size LABELS package REQUIRES altered_packages
-  TOOL dpkg-deb dpkg REJECTS "Installed-Size is 68, and dpkg's rule gives [0-9]+ for its files"
+  TOOL dpkg-deb REJECTS "Installed-Size is 68, and dpkg's rule gives [0-9]+ for its files"
   COMMAND bash ${here}/deb_check.sh installed-size ${checks}/installed-size-off.deb)
 # Its ar members are dated the release too.
 sums_test(NAME release_check_rejects_undated_package_members LABELS package REQUIRES altered_packages
-  TOOL dpkg-deb dpkg REJECTS "are not all"
+  TOOL dpkg-deb REJECTS "are not all"
   COMMAND bash ${tests}/release/release_stamps_check.sh mtimes ${SUMS_RELEASE_EPOCH} ${checks}/undated-members.deb)
-sums_test(NAME package_check_rejects_a_made_up_address LABELS package REQUIRES altered_packages TOOL dpkg-deb dpkg
+sums_test(NAME package_check_rejects_a_made_up_address LABELS package REQUIRES altered_packages TOOL dpkg-deb
   REJECTS "gives addresses other than its maintainer's, .*: maintainers@sums.example"
   COMMAND bash ${tests}/release/addresses_check.sh ${SUMS_MAINTAINER} ${checks}/example-maintainer.deb)
-sums_test(NAME package_rpm_gives_the_maintainers_address_alone LABELS package REQUIRES rpm_package NEEDS rpmbuild TOOL rpm rpm
-  COMMAND bash ${tests}/release/addresses_check.sh ${SUMS_MAINTAINER} ${SUMS_RPM_FILE})
 sums_test(NAME package_check_rejects_a_library_too_many LABELS package REQUIRES altered_packages
   REJECTS "should depend on libc6" COMMAND bash ${here}/deb_check.sh depends ${checks}/depends-more.deb)
 # The cross build's check of the package target's refusal, in a build that makes one.

@@ -7,8 +7,9 @@
 #     [GOOD word...]        with REJECTS, the same check on its good input:
 #                           where the check skips the known-bad input, and
 #                           this too for the same reason, the test skips
-#     [TOOL tool package...] run where each tool is, skipped where one is
-#                           not, nor its Debian package; a tool is a
+#     [TOOL tool...]        run where each tool is, skipped where one is
+#                           not, naming its Debian package, which
+#                           sums_tool_packages declares once; a tool is a
 #                           command, or a file by its absolute path
 #     [NEEDS fact...]       skipped, with the reason, in a build that lacks
 #                           one of these facts (see build_fact)
@@ -63,6 +64,20 @@ function(sums_skip_command reason out_var)
   set(${out_var} sh ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/skip.sh "${reason}" PARENT_SCOPE)
 endfunction()
 
+# The Debian package of each tool a test may need, declared once for all:
+#   sums_tool_packages(tool package [tool package]...)
+function(sums_tool_packages)
+  list(LENGTH ARGN words)
+  math(EXPR odd "${words} % 2")
+  if(odd)
+    message(FATAL_ERROR "sums_tool_packages(${ARGN}): takes pairs, a tool and its Debian package")
+  endif()
+  while(ARGN)
+    list(POP_FRONT ARGN tool package)
+    set_property(GLOBAL PROPERTY sums_tool_package_${tool} ${package})
+  endwhile()
+endfunction()
+
 # The keywords of sums_test, for it and the table helper.
 macro(sums_test_keywords)
   set(sums_test_options SERIAL)
@@ -99,19 +114,15 @@ function(sums_test)
     message(FATAL_ERROR "sums_test(${test_NAME}): GOOD is the good input of a check that REJECTS a known-bad one")
   endif()
   # Each tool, the first outermost, so that the first missing one is named.
-  list(LENGTH test_TOOL words)
-  math(EXPR odd "${words} % 2")
-  if(odd)
-    message(FATAL_ERROR "sums_test(${test_NAME}): TOOL takes pairs, a tool and its Debian package")
-  endif()
-  while(words GREATER 0)
-    math(EXPR package "${words} - 1")
-    math(EXPR tool "${words} - 2")
-    list(GET test_TOOL ${tool} tool)
-    list(GET test_TOOL ${package} package)
+  set(tools ${test_TOOL})
+  list(REVERSE tools)
+  foreach(tool IN LISTS tools)
+    get_property(package GLOBAL PROPERTY sums_tool_package_${tool})
+    if(NOT package)
+      message(FATAL_ERROR "sums_test(${test_NAME}): no Debian package is declared for the tool ${tool} (sums_tool_packages)")
+    endif()
     set(command bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/require_tool.sh ${tool} ${package} ${command})
-    math(EXPR words "${words} - 2")
-  endwhile()
+  endforeach()
   if(lacking)
     sums_skip_command("${lacking}" command)
   endif()

@@ -6,10 +6,10 @@ set(here ${CMAKE_CURRENT_LIST_DIR})
 set(fixtures ${here}/fixtures)
 
 foreach(page sumsample sumcensus)
-  sums_test(NAME man_page_${page} LABELS man TOOL man man-db
+  sums_test(NAME man_page_${page} LABELS man TOOL man
     COMMAND bash ${here}/man_check.sh ${PROJECT_BINARY_DIR}/man/${page}.1)
 endforeach()
-sums_rejects_table(LABELS man TOOL man man-db CHECK bash ${here}/man_check.sh GOOD ${PROJECT_BINARY_DIR}/man/sumsample.1 CASES
+sums_rejects_table(LABELS man TOOL man CHECK bash ${here}/man_check.sh GOOD ${PROJECT_BINARY_DIR}/man/sumsample.1 CASES
   "man_check_rejects_a_bad_page|SUMS_NO_SUCH_MACRO|${fixtures}/bad.1"
   "man_check_rejects_a_missing_page|could not render|${scratch}/no-such-page.1")
 
@@ -43,7 +43,7 @@ sums_rejects_table(LABELS install REQUIRES bad_trees CHECK ${check} AFTER ${afte
   "install_check_rejects_a_program_that_fails|${census} failed with status 3|${trees}/failing,${program_dir},0,${but_sampler}"
   "install_check_rejects_a_program_with_other_output|${census} prints other than the built|${trees}/other-output,${program_dir},0,${but_sampler}")
 # Only the page's case renders pages, which needs man.
-sums_rejects_table(LABELS install REQUIRES bad_trees TOOL man man-db CHECK ${check} AFTER ${after} CASES
+sums_rejects_table(LABELS install REQUIRES bad_trees TOOL man CHECK ${check} AFTER ${after} CASES
   "install_check_rejects_a_page_that_does_not_render|sumcensus.1.gz does not render cleanly|${trees}/bad-page,${program_dir},1,${but_sampler}")
 
 # Installs a component at a time, every one that a plain install puts

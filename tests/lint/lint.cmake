@@ -16,27 +16,27 @@ endforeach()
 list(REMOVE_DUPLICATES tidy_sources)
 set(lint bash ${here}/lint.sh)
 set(findings ${fixtures}/lint)
-sums_test(NAME lint_tidy LABELS lint TOOL clang-tidy clang-tidy
+sums_test(NAME lint_tidy LABELS lint TOOL clang-tidy
   COMMAND ${lint} tidy ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${tidy_sources})
-sums_test(NAME lint_tidy_rejects_a_finding LABELS lint TOOL clang-tidy clang-tidy REJECTS "cppcoreguidelines-init-variables"
+sums_test(NAME lint_tidy_rejects_a_finding LABELS lint TOOL clang-tidy REJECTS "cppcoreguidelines-init-variables"
   COMMAND ${lint} tidy ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${findings}/tidy_finding.cpp)
-sums_test(NAME lint_cppcheck LABELS lint NEEDS git_checkout TOOL cppcheck cppcheck COMMAND ${lint} cppcheck ${PROJECT_SOURCE_DIR})
-sums_test(NAME lint_cppcheck_rejects_a_finding LABELS lint TOOL cppcheck cppcheck REJECTS "arrayIndexOutOfBounds"
+sums_test(NAME lint_cppcheck LABELS lint NEEDS git_checkout TOOL cppcheck COMMAND ${lint} cppcheck ${PROJECT_SOURCE_DIR})
+sums_test(NAME lint_cppcheck_rejects_a_finding LABELS lint TOOL cppcheck REJECTS "arrayIndexOutOfBounds"
   COMMAND ${lint} cppcheck ${PROJECT_SOURCE_DIR} ${findings}/cppcheck_finding.cpp)
-sums_test(NAME lint_format LABELS lint NEEDS git_checkout TOOL clang-format clang-format COMMAND ${lint} format ${PROJECT_SOURCE_DIR})
-sums_test(NAME lint_format_rejects_misformatting LABELS lint TOOL clang-format clang-format
+sums_test(NAME lint_format LABELS lint NEEDS git_checkout TOOL clang-format COMMAND ${lint} format ${PROJECT_SOURCE_DIR})
+sums_test(NAME lint_format_rejects_misformatting LABELS lint TOOL clang-format
   REJECTS "clang-format-violations" COMMAND ${lint} format ${PROJECT_SOURCE_DIR} ${findings}/misformatted.cpp)
 sums_test(NAME lint_format_rejects_a_tree_without_sources LABELS lint REQUIRES fake_checkouts REJECTS "no files to check"
   COMMAND ${lint} format ${checks}/fakes/ctest-passes)
-sums_test(NAME lint_shellcheck LABELS lint NEEDS git_checkout TOOL shellcheck shellcheck COMMAND ${lint} shellcheck ${PROJECT_SOURCE_DIR})
-sums_test(NAME lint_shellcheck_rejects_a_finding LABELS lint TOOL shellcheck shellcheck REJECTS "SC2086"
+sums_test(NAME lint_shellcheck LABELS lint NEEDS git_checkout TOOL shellcheck COMMAND ${lint} shellcheck ${PROJECT_SOURCE_DIR})
+sums_test(NAME lint_shellcheck_rejects_a_finding LABELS lint TOOL shellcheck REJECTS "SC2086"
   COMMAND ${lint} shellcheck ${PROJECT_SOURCE_DIR} ${findings}/unquoted.sh)
 # Over a whole checkout, a script is a script without .sh too.
 sums_test(NAME lint_scripts_tree_made LABELS lint SETUP scripts_tree
   COMMAND bash ${tests}/readme/make_fake_checkout.sh --plain ${findings}/scripts ${checks}/lint/scripts)
 sums_test(NAME lint_scripts_checkout_made LABELS lint REQUIRES scripts_tree SETUP scripts_checkout
   COMMAND bash ${harness}/make_checkout.sh ${checks}/lint/scripts)
-sums_test(NAME lint_shellcheck_rejects_a_finding_in_a_script_without_sh LABELS lint TOOL shellcheck shellcheck
+sums_test(NAME lint_shellcheck_rejects_a_finding_in_a_script_without_sh LABELS lint TOOL shellcheck
   REQUIRES scripts_checkout REJECTS "^In run line 3:"
   COMMAND ${lint} shellcheck ${checks}/lint/scripts)
 

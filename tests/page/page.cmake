@@ -17,7 +17,7 @@ endfunction()
 page_shows(sumsample "${SUMS_REPORT_sumsample_${c_library}}" sampler_shown)
 page_shows(sumcensus "${SUMS_REPORT_sumcensus}" census_shown)
 set(page_check node ${here}/page_check.mjs)
-set(chromium TOOL chromium chromium)
+set(chromium TOOL chromium)
 sums_test(NAME page_runs_both_programs LABELS page ${chromium}
   COMMAND ${page_check} ${SUMS_PAGE_DIR} ${scratch}/page
   sumsample ${sampler_shown} 0 sumcensus ${census_shown} 0)

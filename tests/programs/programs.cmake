@@ -90,7 +90,7 @@ gtest_discover_tests(programs_test NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 TEST_FI
 # built. It skips, as GoogleTest says, where localedef cannot build it.
 set(decimal_comma_case decimal_comma_locale.changes_no_report)
 sums_test(NAME ${decimal_comma_case} LABELS programs NEEDS decimal_comma_locale
-  TOOL localedef libc-bin /usr/share/i18n/locales/de_DE locales
+  TOOL localedef /usr/share/i18n/locales/de_DE
   COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:programs_test> --gtest_filter=${decimal_comma_case})
 set_property(TEST ${decimal_comma_case} PROPERTY SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 

@@ -1,7 +1,7 @@
 # This machine's release files: the Debian package, the RPM package where
 # rpmbuild is, the source archive, their checksums, all the same bytes
 # whoever builds them; and the checks of the tree itself.
-add_package_made(TOOL dpkg-gencontrol dpkg-dev dpkg-deb dpkg)
+add_package_made(TOOL dpkg-gencontrol dpkg-deb)
 
 include(${CMAKE_CURRENT_LIST_DIR}/../deb/deb.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../rpm/rpm.cmake)
@@ -44,10 +44,10 @@ sums_test(NAME release_check_rejects_files_that_ignore_source_date_epoch LABELS 
 # The release files the same bytes when another user builds them, and under
 # reprotest's variations, each as root, with every core.
 sums_test(NAME release_files_as_other_user LABELS root SERIAL NEEDS root git_checkout
-  TOOL setpriv util-linux musl-gcc musl-tools
+  TOOL setpriv musl-gcc
   COMMAND bash ${here}/release_files_as_other_user.sh)
 sums_test(NAME release_files_reprotest LABELS root SERIAL NEEDS root git_checkout
-  TOOL reprotest reprotest disorderfs disorderfs faketime faketime diffoscope diffoscope-minimal
+  TOOL reprotest disorderfs faketime diffoscope
   COMMAND bash ${here}/release_files_reprotest.sh)
 
 include(${tests}/readme/readme.cmake)

@@ -69,9 +69,9 @@ function(add_checksum_tests made)
   set(signed ${checks}/signed)
   sums_test(NAME checksums_copied_to_sign LABELS release REQUIRES checksums SETUP checksums_to_sign
     COMMAND bash ${tests}/release/copy_checksums.sh ${PROJECT_BINARY_DIR} ${signed})
-  sums_test(NAME checksums_signed LABELS release REQUIRES checksums_to_sign TOOL gpg gnupg
+  sums_test(NAME checksums_signed LABELS release REQUIRES checksums_to_sign TOOL gpg
     COMMAND bash ${tests}/release/sign_check.sh ${signed})
-  sums_test(NAME sign_check_rejects_a_changed_list LABELS release REQUIRES checksums_to_sign TOOL gpg gnupg
+  sums_test(NAME sign_check_rejects_a_changed_list LABELS release REQUIRES checksums_to_sign TOOL gpg
     REJECTS "BAD signature" COMMAND bash ${tests}/release/sign_check.sh ${signed}-tampered tampered)
   sums_test(NAME sign_refuses_without_a_key LABELS release REQUIRES checksums_to_sign
     REJECTS "no signing key: configure with -DSUMS_SIGNING_KEY="
@@ -90,7 +90,7 @@ endfunction()
 function(add_contents_checks)
   cmake_parse_arguments(PARSE_ARGV 0 release "" "PAGES;LEAVE_OUT" "FILES;RUNNER")
   set(contents env SUMS_STRIP=${CMAKE_STRIP} bash ${tests}/release/package_contents_check.sh ${SUMS_PACKAGE_FILE} ${PROJECT_BINARY_DIR})
-  sums_test(NAME package_contents LABELS package REQUIRES package TOOL man man-db
+  sums_test(NAME package_contents LABELS package REQUIRES package TOOL man
     COMMAND ${contents} ${checks}/package ${release_PAGES} ${release_FILES} -- ${release_RUNNER})
   set(fewer ${release_FILES})
   list(REMOVE_ITEM fewer ${release_LEAVE_OUT})
@@ -104,13 +104,13 @@ endfunction()
 # Its programs are the build's: sanitized ones need their sanitizers'
 # libraries and lack the protections lintian looks for.
 function(add_deb_checks)
-  sums_test(NAME package_lintian LABELS package REQUIRES package NEEDS shipped_programs TOOL lintian lintian
+  sums_test(NAME package_lintian LABELS package REQUIRES package NEEDS shipped_programs TOOL lintian
     COMMAND bash ${tests}/deb/deb_check.sh lintian ${SUMS_PACKAGE_FILE} ${CMAKE_CXX_COMPILER_ID})
-  sums_test(NAME package_installed_size LABELS package REQUIRES package TOOL dpkg-deb dpkg
+  sums_test(NAME package_installed_size LABELS package REQUIRES package TOOL dpkg-deb
     COMMAND bash ${tests}/deb/deb_check.sh installed-size ${SUMS_PACKAGE_FILE})
-  sums_test(NAME package_depends LABELS package REQUIRES package NEEDS shipped_programs TOOL dpkg-deb dpkg
+  sums_test(NAME package_depends LABELS package REQUIRES package NEEDS shipped_programs TOOL dpkg-deb
     COMMAND bash ${tests}/deb/deb_check.sh depends ${SUMS_PACKAGE_FILE})
-  sums_test(NAME package_gives_the_maintainers_address_alone LABELS package REQUIRES package TOOL dpkg-deb dpkg
+  sums_test(NAME package_gives_the_maintainers_address_alone LABELS package REQUIRES package TOOL dpkg-deb
     COMMAND bash ${tests}/release/addresses_check.sh ${SUMS_MAINTAINER} ${SUMS_PACKAGE_FILE})
 endfunction()
 

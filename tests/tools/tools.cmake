@@ -116,16 +116,16 @@ set(ci_copy ${scratch}/ci)
 sums_test(NAME ci_copy_made LABELS tools SETUP ci_copy
   COMMAND bash ${here}/make_ci_copy.sh ${PROJECT_SOURCE_DIR} ${ci_copy} ${fixtures}/ci)
 set(ci_run env SUMS_CI_STEPS=${ci_copy}/steps.txt bash ${ci_copy}/.ci/run)
-sums_test(NAME ci_run_passes_steps_that_pass LABELS tools REQUIRES ci_copy TOOL make make
+sums_test(NAME ci_run_passes_steps_that_pass LABELS tools REQUIRES ci_copy TOOL make
   COMMAND ${ci_run} passes workflow-passes pool-passes)
 # Its help, asked from another directory, as a developer may.
 sums_test(NAME ci_run_helps_from_another_directory LABELS tools WORKING_DIRECTORY ${scratch}
   COMMAND bash ${PROJECT_SOURCE_DIR}/.ci/run --help)
 # A step that runs the tests no earlier run has run, alone in a fresh
 # clone, where there is no record of any, runs them all.
-sums_test(NAME ci_run_runs_the_unrun_tests_of_a_fresh_build LABELS tools REQUIRES ci_copy TOOL make make
+sums_test(NAME ci_run_runs_the_unrun_tests_of_a_fresh_build LABELS tools REQUIRES ci_copy TOOL make
   COMMAND ${ci_run} unrun-fresh)
-sums_rejects_table(LABELS tools REQUIRES ci_copy TOOL make make CHECK ${ci_run} CASES
+sums_rejects_table(LABELS tools REQUIRES ci_copy TOOL make CHECK ${ci_run} CASES
   "ci_run_rejects_a_failing_step|=== fails: failed \\(status 1\\)|passes,fails,after"
   "ci_run_rejects_a_failing_workflow|=== workflow-fails: failed|workflow-fails"
   "ci_run_rejects_a_failing_workflow_among_others|=== pool-fails: failed|pool-fails"
@@ -179,7 +179,7 @@ sums_rejects_table(LABELS tools CHECK ${other_build_check} CASES
 # and the options' check find what they find in any locale; shown failing
 # on a script that reads with a range in the user's locale.
 set(in_turkish bash ${here}/in_turkish_locale.sh)
-set(turkish TOOL localedef libc-bin /usr/share/i18n/locales/tr_TR locales)
+set(turkish TOOL localedef /usr/share/i18n/locales/tr_TR)
 sums_test(NAME harness_check_reads_in_any_locale LABELS tools ${turkish}
   COMMAND ${in_turkish} ${harness_check} ${harness}/sums_test.cmake ${scratch}/harness-turkish)
 sums_rejects_table(LABELS tools ${turkish} CHECK ${in_turkish} GOOD true CASES
