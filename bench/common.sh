@@ -5,7 +5,7 @@
 # Prints the script's header comment, from its second line to the first
 # line that is not a comment.
 usage() {
-    awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "$0"
+    bash "$(dirname "$0")/../.ci/header" "$0"
 }
 
 # Answers --help, and refuses any other argument.

@@ -5,5 +5,7 @@
 
 int main()
 {
-    return write_report("process_floor", 16777216, 12235310, 12235310 / 16777216.0);
+    // The census's figures, from the build's table of what the programs print.
+    return write_report("process_floor", SUMS_CENSUS_CASES, SUMS_CENSUS_VALID,
+                        SUMS_CENSUS_VALID / static_cast<double>(SUMS_CENSUS_CASES));
 }

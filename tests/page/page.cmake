@@ -41,7 +41,7 @@ sums_rejects_table(LABELS page REQUIRES bad_pages ${chromium} CHECK ${page_check
   "page_check_rejects_a_page_that_asks_for_an_icon|the page asked for /favicon.ico, which is not there|${bad}/asks-an-icon,${scratch}/bad-page,sumcensus,${census_shown},0"
   "page_check_rejects_a_page_that_says_nothing_without_scripts|with scripts off, the page does not say what it needs|${bad}/says-nothing,${scratch}/bad-page,sumcensus,${census_shown},0"
   "page_check_rejects_a_page_that_hides_the_serving_command|opened as a file, the page does not give the command|${bad}/hides-command,${scratch}/bad-page,sumcensus,${census_shown},0"
-  "page_check_rejects_a_plot_that_marks_another_count|the plot marks 12277656 triples, not the 12235310 that sumcensus printed|${bad}/marks-300,${scratch}/bad-page,sumcensus,${census_shown},0"
+  "page_check_rejects_a_plot_that_marks_another_count|the plot marks [0-9]+ triples, not the ${SUMS_CENSUS_VALID} that sumcensus printed|${bad}/marks-300,${scratch}/bad-page,sumcensus,${census_shown},0"
   "page_check_rejects_a_plot_without_a_scale|the plot has no scale for its counts|${bad}/no-scale,${scratch}/bad-page,sumcensus,${census_shown},0"
   "page_check_rejects_a_peak_that_touches_the_frame|the plot's peak reaches .* from its frame's top|${bad}/peak-touches,${scratch}/bad-page,sumcensus,${census_shown},0"
   "page_check_rejects_a_plot_without_a_legend|no legend names the marked part's colour|${bad}/no-legend,${scratch}/bad-page,sumcensus,${census_shown},0"
