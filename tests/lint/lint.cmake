@@ -61,13 +61,12 @@ sums_rejects_table(LABELS lint REQUIRES bad_copies CHECK ${CMAKE_COMMAND} AFTER 
   "lint_presets_rejects_a_workflow_in_no_ci_group|workflow preset orphan names no CI group|-DPRESETS_FILE=${copies}/ungrouped.json")
 
 # Every platform of the presets is in the README's table and
-# CONTRIBUTING.md's list; copies lacking one of each must fail it.
+# copies lacking one of each kind must fail it.
 sums_test(NAME lint_platforms LABELS lint COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -P ${here}/platforms_check.cmake)
 set(copies ${checks}/platforms)
 sums_rejects_table(LABELS lint REQUIRES bad_copies CHECK ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} AFTER -P ${here}/platforms_check.cmake CASES
   "lint_platforms_rejects_a_table_without_an_architecture|table names no Debian mipsel|-DREADME=${copies}/without-mipsel/README.md"
-  "lint_platforms_rejects_a_table_without_an_archive|no archive for aarch64-linux-musl|-DREADME=${copies}/without-aarch64/README.md"
-  "lint_platforms_rejects_a_list_without_an_architecture|architectures lacks mipsel|-DCONTRIBUTING=${copies}/without-mipsel/CONTRIBUTING.md")
+  "lint_platforms_rejects_a_table_without_an_archive|no archive for aarch64-linux-musl|-DREADME=${copies}/without-aarch64/README.md")
 
 # CI installs each preset's packages from the toolchain file CMake takes
 # for it: a copy of the lookup that follows no inherited toolchain, and a

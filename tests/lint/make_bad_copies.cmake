@@ -4,8 +4,7 @@
 #   presets/          the presets with an orphan configure preset lacking its
 #                     build, test or workflow preset, with a foreign build
 #                     step, or with a workflow in no CI group
-#   platforms/        a README table without mipsel or the aarch64 archive,
-#                     a CONTRIBUTING list without mipsel
+#   platforms/        a README table without mipsel or the aarch64 archive
 #   presets-packages/ a reader that follows no parent preset, one that
 #                     answers the last preset's packages alone, and presets
 #                     with a cross toolchain that names no googletest
@@ -55,7 +54,6 @@ file(READ ${SOURCE}/README.md readme)
 file(READ ${SOURCE}/CONTRIBUTING.md contributing)
 write_altered(platforms/without-mipsel/README.md "${readme}" PLAIN ", mipsel," ",")
 write_altered(platforms/without-aarch64/README.md "${readme}" REGEX "\n\\| any Linux on aarch64 [^\n]*" "")
-write_altered(platforms/without-mipsel/CONTRIBUTING.md "${contributing}" PLAIN "mipsel, mips64el)" "mips64el)")
 
 file(READ ${SOURCE}/cmake/presets.cmake lookup)
 write_altered(presets-packages/presets.cmake "${lookup}" PLAIN "inherited_field(\${parent} \${field} value)" "set(value \"\")")

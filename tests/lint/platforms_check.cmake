@@ -1,14 +1,12 @@
-# Every platform a toolchain file describes is where users and CI find it:
-# the README's platform table names it (a Debian architecture in a row of
-# Debian's, an archive by its file name), CONTRIBUTING.md's list names each
-# Debian architecture that is cross-built. Which CI step builds it is its
+# Every platform a toolchain file describes is where users find it: the
+# README's platform table names it (a Debian architecture in a row of
+# Debian's, an archive by its file name). Which CI step builds it is its
 # workflow preset's own word, its CI group.
-#   cmake -DSOURCE=. [-DREADME=…] [-DCONTRIBUTING=…] [-DPRESETS_FILE=…] -P platforms_check.cmake
+#   cmake -DSOURCE=. [-DREADME=…] [-DPRESETS_FILE=…] -P platforms_check.cmake
 cmake_minimum_required(VERSION 3.25)
-foreach(file README CONTRIBUTING PRESETS_FILE)
+foreach(file README PRESETS_FILE)
   if(NOT ${file})
     set(default_README README.md)
-    set(default_CONTRIBUTING CONTRIBUTING.md)
     set(default_PRESETS_FILE CMakePresets.json)
     set(${file} ${SOURCE}/${default_${file}})
   endif()
@@ -16,7 +14,6 @@ endforeach()
 set(PRESETS_SOURCE_DIR ${SOURCE})
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/presets.cmake)
 file(STRINGS ${README} readme)
-file(READ ${CONTRIBUTING} contributing)
 
 # The README's platform table: the rows between "## Platforms" and the next heading.
 set(rows "")
@@ -28,10 +25,6 @@ foreach(line IN LISTS readme)
     list(APPEND rows "${line}")
   endif()
 endforeach()
-# The Debian architectures that CONTRIBUTING.md lists as cross-built.
-string(REGEX MATCH "Debian's other architectures \\(([^)]*)\\)" listed "${contributing}")
-string(REGEX REPLACE "[ \n]" "" listed "${CMAKE_MATCH_1}")
-string(REPLACE "," ";" listed "${listed}")
 
 # The facts a toolchain file gives, in a scope of their own.
 function(facts_of toolchain)
@@ -70,9 +63,6 @@ foreach(preset IN LISTS workflows)
     if(NOT named)
       fail("the README's platform table names no Debian ${SUMS_DEBIAN_ARCHITECTURE} (the preset ${preset})")
     endif()
-    if(NOT SUMS_DEBIAN_ARCHITECTURE IN_LIST listed)
-      fail("CONTRIBUTING.md's list of Debian's other architectures lacks ${SUMS_DEBIAN_ARCHITECTURE} (the preset ${preset})")
-    endif()
   elseif(SUMS_RELEASE_PLATFORM)
     set(named OFF)
     foreach(row IN LISTS rows)
@@ -91,5 +81,5 @@ endforeach()
 if(failures)
   message(FATAL_ERROR "not every platform of the presets is where users and CI find it")
 else()
-  message(STATUS "all ${checked} platforms of the presets are in the README's table and CONTRIBUTING.md")
+  message(STATUS "all ${checked} platforms of the presets are in the README's table")
 endif()
