@@ -14,16 +14,10 @@ else
     records=("$1")
 fi
 [ ${#records[@]} -gt 0 ] || exit 0
-# CTest writes a test as a testcase element on one line, and what it
-# printed escaped, so that no line of it opens an element.
-awk '
-    function text(s) {
-        gsub(/&lt;/, "<", s); gsub(/&gt;/, ">", s); gsub(/&quot;/, "\"", s)
-        gsub(/&apos;/, "'\''", s); gsub(/&amp;/, "\\&", s)
-        return s
-    }
-    /^\t<testcase name="/ {
-        name = $0; sub(/^\t<testcase name="/, "", name); sub(/".*/, "", name)
-        status = $0; sub(/.* status="/, "", status); sub(/".*/, "", status)
-        print status " " text(name)
-    }' "${records[@]}"
+# Each testcase element's status and name, as xmllint reads the XML.
+for record in "${records[@]}"; do
+    count=$(xmllint --xpath 'count(//testcase)' "$record")
+    for ((i = 1; i <= count; i++)); do
+        xmllint --xpath "concat(//testcase[$i]/@status, ' ', //testcase[$i]/@name)" "$record"
+    done
+done

@@ -3,6 +3,8 @@
 # record of the build the suite runs in.
 set(here ${CMAKE_CURRENT_LIST_DIR})
 set(fixtures ${here}/fixtures)
+# What reads CTest's JUnit records, as CI does, reads them with xmllint.
+set(reads_records TOOL xmllint)
 
 # The proof itself fails on a check that passes, even printing the line,
 # and on one that fails for another reason, saying which.
@@ -32,10 +34,10 @@ sums_rejects_table(LABELS tools CHECK bash ${harness}/expect.sh skips CASES
 # saying why, and not passed; shown on a harness whose skip passes and on
 # one whose skip says nothing.
 set(harness_check bash ${here}/harness_check.sh)
-sums_test(NAME harness_skips_what_a_build_lacks LABELS tools
+sums_test(NAME harness_skips_what_a_build_lacks LABELS tools ${reads_records}
   COMMAND ${harness_check} ${harness}/sums_test.cmake ${scratch}/harness)
-sums_rejects_table(LABELS tools CHECK ${harness_check} CASES
-  "harness_check_rejects_a_skip_that_passes|needs_a_lacking_fact: Passed, not Skipped|${fixtures}/harness/passing_skip.cmake,${scratch}/harness-passing"
+sums_rejects_table(LABELS tools ${reads_records} CHECK ${harness_check} CASES
+  "harness_check_rejects_a_skip_that_passes|needs_a_lacking_fact: run, not notrun|${fixtures}/harness/passing_skip.cmake,${scratch}/harness-passing"
   "harness_check_rejects_a_skip_that_says_no_reason|is not in its command, as CTest records it|${fixtures}/harness/silent_skip.cmake,${scratch}/harness-silent")
 
 # The check that CI ran every test of a build fails on a build where a test
@@ -44,17 +46,17 @@ sums_rejects_table(LABELS tools CHECK ${harness_check} CASES
 set(make_ci_record bash ${here}/make_ci_record.sh)
 sums_test(NAME every_test_fixture_made LABELS tools SETUP two_tests
   COMMAND ${make_ci_record} ${fixtures}/two-tests ${scratch}/two-tests-build -- -R test_that_ran)
-sums_rejects_table(LABELS tools CHECK bash ${here}/every_test_ran.sh CASES
+sums_rejects_table(LABELS tools ${reads_records} CHECK bash ${here}/every_test_ran.sh CASES
   "every_test_check_rejects_a_build_not_made|no such build|check,${scratch}/no-such-build"
   "every_test_record_rejects_a_build_not_made|no build here to record a run of|record,${scratch}/no-such-build"
   "every_test_tools_rejects_a_build_that_ran_nothing|ctest has recorded no run here|tools,${scratch}/no-such-build")
-sums_test(NAME every_test_check_rejects_a_test_not_run LABELS tools REQUIRES two_tests
+sums_test(NAME every_test_check_rejects_a_test_not_run LABELS tools REQUIRES two_tests ${reads_records}
   REJECTS "no CI step ran 1 of its tests"
   COMMAND bash ${here}/every_test_ran.sh check ${scratch}/two-tests-build)
 # A test that ran, but skipped in every build that has it.
 sums_test(NAME every_test_skipping_build_made LABELS tools SETUP skipping_build
   COMMAND ${make_ci_record} ${fixtures}/two-tests ${scratch}/skipping-build -DONLY_A_SKIP=ON)
-sums_test(NAME every_test_check_rejects_a_test_skipped_everywhere LABELS tools REQUIRES skipping_build
+sums_test(NAME every_test_check_rejects_a_test_skipped_everywhere LABELS tools REQUIRES skipping_build ${reads_records}
   REJECTS "1 tests skipped in every build that has them"
   COMMAND bash ${here}/every_test_ran.sh check ${scratch}/skipping-build)
 
@@ -97,12 +99,12 @@ sums_test(NAME build_untouched_skips_without_a_record LABELS tools
 # The check that no test of a CI run skipped for want of a tool: it passes
 # a run where none did, and fails naming the test and the package where
 # one skipped that declares a tool this machine lacks.
-sums_test(NAME every_test_tools_check_passes_a_run_without_tool_skips LABELS tools REQUIRES two_tests
+sums_test(NAME every_test_tools_check_passes_a_run_without_tool_skips LABELS tools REQUIRES two_tests ${reads_records}
   COMMAND bash ${here}/every_test_ran.sh tools ${scratch}/two-tests-build)
 sums_test(NAME every_test_tool_skip_build_made LABELS tools SETUP tool_skip_build
   COMMAND ${make_ci_record} ${fixtures}/ci ${scratch}/tool-skip-build -DSKIP_FOR_A_TOOL=ON
   -DREQUIRE_TOOL=${harness}/require_tool.sh)
-sums_test(NAME every_test_tools_check_rejects_a_test_skipped_for_a_tool LABELS tools REQUIRES tool_skip_build
+sums_test(NAME every_test_tools_check_rejects_a_test_skipped_for_a_tool LABELS tools REQUIRES tool_skip_build ${reads_records}
   REJECTS "needs_a_tool: sums-no-such-tool is not installed"
   COMMAND bash ${here}/every_test_ran.sh tools ${scratch}/tool-skip-build)
 
@@ -116,16 +118,16 @@ set(ci_copy ${scratch}/ci)
 sums_test(NAME ci_copy_made LABELS tools SETUP ci_copy
   COMMAND bash ${here}/make_ci_copy.sh ${PROJECT_SOURCE_DIR} ${ci_copy} ${fixtures}/ci)
 set(ci_run env SUMS_CI_STEPS=${ci_copy}/steps.txt bash ${ci_copy}/.ci/run)
-sums_test(NAME ci_run_passes_steps_that_pass LABELS tools REQUIRES ci_copy TOOL make
+sums_test(NAME ci_run_passes_steps_that_pass LABELS tools REQUIRES ci_copy TOOL make xmllint
   COMMAND ${ci_run} passes workflow-passes pool-passes)
 # Its help, asked from another directory, as a developer may.
 sums_test(NAME ci_run_helps_from_another_directory LABELS tools WORKING_DIRECTORY ${scratch}
   COMMAND bash ${PROJECT_SOURCE_DIR}/.ci/run --help)
 # A step that runs the tests no earlier run has run, alone in a fresh
 # clone, where there is no record of any, runs them all.
-sums_test(NAME ci_run_runs_the_unrun_tests_of_a_fresh_build LABELS tools REQUIRES ci_copy TOOL make
+sums_test(NAME ci_run_runs_the_unrun_tests_of_a_fresh_build LABELS tools REQUIRES ci_copy TOOL make xmllint
   COMMAND ${ci_run} unrun-fresh)
-sums_rejects_table(LABELS tools REQUIRES ci_copy TOOL make CHECK ${ci_run} CASES
+sums_rejects_table(LABELS tools REQUIRES ci_copy TOOL make xmllint CHECK ${ci_run} CASES
   "ci_run_rejects_a_failing_step|=== fails: failed \\(status 1\\)|passes,fails,after"
   "ci_run_rejects_a_failing_workflow|=== workflow-fails: failed|workflow-fails"
   "ci_run_rejects_a_failing_workflow_among_others|=== pool-fails: failed|pool-fails"
@@ -136,7 +138,7 @@ sums_rejects_table(LABELS tools REQUIRES ci_copy TOOL make CHECK ${ci_run} CASES
 set(blind_copy ${scratch}/ci-blind)
 sums_test(NAME ci_copy_with_a_blind_installer_made LABELS tools SETUP ci_blind_copy
   COMMAND bash ${here}/make_ci_copy.sh ${PROJECT_SOURCE_DIR} ${blind_copy} ${fixtures}/ci ${fixtures}/installers/counts-all-installed)
-sums_test(NAME ci_run_rejects_a_test_skipped_for_want_of_a_tool LABELS tools REQUIRES ci_blind_copy
+sums_test(NAME ci_run_rejects_a_test_skipped_for_want_of_a_tool LABELS tools REQUIRES ci_blind_copy ${reads_records}
   REJECTS "needs_a_tool: sums-no-such-tool is not installed"
   COMMAND env SUMS_CI_STEPS=${blind_copy}/steps.txt bash ${blind_copy}/.ci/run lacks-a-tool)
 
@@ -179,7 +181,7 @@ sums_rejects_table(LABELS tools CHECK ${other_build_check} CASES
 # and the options' check find what they find in any locale; shown failing
 # on a script that reads with a range in the user's locale.
 set(in_turkish bash ${here}/in_turkish_locale.sh)
-set(turkish TOOL localedef /usr/share/i18n/locales/tr_TR)
+set(turkish TOOL localedef /usr/share/i18n/locales/tr_TR xmllint)
 sums_test(NAME harness_check_reads_in_any_locale LABELS tools ${turkish}
   COMMAND ${in_turkish} ${harness_check} ${harness}/sums_test.cmake ${scratch}/harness-turkish)
 sums_rejects_table(LABELS tools ${turkish} CHECK ${in_turkish} GOOD true CASES
