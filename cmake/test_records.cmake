@@ -1,13 +1,12 @@
 # The one reader of CTest's own record of a build's tests, the JSON that
 # `ctest --test-dir BUILD --show-only=json-v1 [SELECTION]` prints, in the
 # file RECORD. Run, it prints one answer, a line each:
-#   cmake -DRECORD=FILE -DPRINT=names -P cmake/test_records.cmake
-#       every test's name
-#   cmake -DRECORD=FILE -DPRINT=packages -P cmake/test_records.cmake
-#       the Debian packages that the tests' TOOLs name (the word after each
-#       tool, where tests/harness/require_tool.sh runs the test), each once, sorted
+#   cmake -DRECORD=FILE -DPRINT=tests -P cmake/test_records.cmake
+#       each test, "NAME<tab>LABEL,LABEL..."
 #   cmake -DRECORD=FILE -DPRINT=tools -P cmake/test_records.cmake
-#       each test's TOOLs, "NAME<tab>TOOL<tab>PACKAGE"
+#       each test's TOOLs, "NAME<tab>TOOL<tab>PACKAGE" (the package the
+#       word after each tool, where tests/harness/require_tool.sh runs the
+#       test)
 #   cmake -DRECORD=FILE -DPRINT=command -DTEST=NAME -P cmake/test_records.cmake
 #       the words of the test NAME's command
 cmake_minimum_required(VERSION 3.25)
@@ -50,29 +49,32 @@ function(declared_tools test out_var)
 endfunction()
 
 json_items("${record}" tests tests)
-if(PRINT STREQUAL "names")
+if(PRINT STREQUAL "tests")
   foreach(test IN LISTS tests)
     string(JSON name GET "${test}" name)
-    print_lines("${name}")
+    set(labels "")
+    string(JSON properties ERROR_VARIABLE none GET "${test}" properties)
+    if(NOT none)
+      json_items("${properties}" properties)
+      foreach(property IN LISTS properties)
+        string(JSON property_name GET "${property}" name)
+        if(property_name STREQUAL "LABELS")
+          json_items("${property}" labels value)
+        endif()
+      endforeach()
+    endif()
+    list(JOIN labels "," labels)
+    print_lines("${name}\t${labels}")
   endforeach()
-elseif(PRINT STREQUAL "packages" OR PRINT STREQUAL "tools")
-  set(packages "")
+elseif(PRINT STREQUAL "tools")
   foreach(test IN LISTS tests)
     string(JSON name GET "${test}" name)
     declared_tools("${test}" pairs)
     while(pairs)
       list(POP_FRONT pairs tool package)
-      list(APPEND packages "${package}")
-      if(PRINT STREQUAL "tools")
-        print_lines("${name}\t${tool}\t${package}")
-      endif()
+      print_lines("${name}\t${tool}\t${package}")
     endwhile()
   endforeach()
-  if(PRINT STREQUAL "packages")
-    list(REMOVE_DUPLICATES packages)
-    list(SORT packages)
-    print_lines(${packages})
-  endif()
 elseif(PRINT STREQUAL "command")
   foreach(test IN LISTS tests)
     string(JSON name GET "${test}" name)
@@ -84,5 +86,5 @@ elseif(PRINT STREQUAL "command")
   endforeach()
   message(FATAL_ERROR "the record has no test named ${TEST}")
 else()
-  message(FATAL_ERROR "no answer named ${PRINT}: names, packages, tools or command")
+  message(FATAL_ERROR "no answer named ${PRINT}: tests, tools or command")
 endif()

@@ -13,24 +13,12 @@ cells() {
     # shellcheck disable=SC2016 # backticks, not an expansion
     sed -n 's/^| *\([^|]*\)|.*/\1/p' "$1" | grep -o '`[^`]*`' | tr -d '`'
 }
-# Read from a copy of the build's test files: ctest rewrites the log of
-# the last run in the directory it lists, which CI keeps.
-listing=$(mktemp -d)
-trap 'rm -rf "$listing"' EXIT
-# The files ctest reads, from the top one down by their subdirs() lines;
-# not a search of the build, where other tests make and remove scratch.
-copy_listing() {
-    local sub
-    # A directory with no tests has no file, which ctest passes over too.
-    [ -f "$build/$1/CTestTestfile.cmake" ] || return 0
-    mkdir -p "$listing/$1"
-    cp "$build/$1/CTestTestfile.cmake" "$listing/$1/"
-    while read -r sub; do
-        copy_listing "$1/$sub"
-    done < <(sed -n 's/^subdirs("\(.*\)")$/\1/p' "$build/$1/CTestTestfile.cmake")
-}
-copy_listing .
-labels=$(ctest --test-dir "$listing" --print-labels | sed -n 's/^  //p')
+# The build's labels, from CTest's own record of its tests.
+record=$(mktemp)
+trap 'rm -f "$record"' EXIT
+ctest --test-dir "$build" --show-only=json-v1 >"$record"
+labels=$(cmake -DRECORD="$record" -DPRINT=tests -P "$(dirname "$0")/../../cmake/test_records.cmake" |
+    cut -f2 | tr ',' '\n' | sed '/^$/d' | LC_ALL=C sort -u)
 described=$(cells "$contributing")
 for label in $labels; do
     grep -q -x -F -e "$label" <<<"$described" ||

@@ -37,7 +37,7 @@ check() {
             continue
         fi
         ctest --test-dir "$build" --show-only=json-v1 >"$record"
-        all=$(cmake -DRECORD="$record" -DPRINT=names -P "$here/../../cmake/test_records.cmake" | sort -u)
+        all=$(cmake -DRECORD="$record" -DPRINT=tests -P "$here/../../cmake/test_records.cmake" | cut -f1 | sort -u)
         ran=$(bash "$here/ci_records.sh" "$build" | cut -d' ' -f2- | sort -u)
         missing=$(comm -23 <(echo "$all") <(echo "$ran"))
         if [ -n "$missing" ]; then
