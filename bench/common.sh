@@ -17,11 +17,14 @@ take_no_arguments() {
     esac
 }
 
-# The instructions that the program $1 executes from start to exit.
+# The instructions that the program $1 executes from start to exit: the
+# summary of the profile callgrind writes, in its own file format.
 count_instructions() {
-    local count
-    count=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
-        sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+    local profile count
+    profile=$(mktemp)
+    valgrind --tool=callgrind --callgrind-out-file="$profile" "$1" >/dev/null 2>&1
+    count=$(LC_ALL=C awk '$1 == "summary:" { print $2 }' "$profile")
+    rm -f "$profile"
     [ -n "$count" ] || { echo "callgrind counted nothing for $1" >&2; return 1; }
     echo "$count"
 }

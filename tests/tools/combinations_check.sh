@@ -11,8 +11,8 @@ if [ -z "$list" ]; then
     trap 'rm -f "$list"' EXIT
     bash "$(dirname "$0")/option_combinations.sh" --list "$source" >"$list"
 fi
-options=$(sed -n 's/^option(\([A-Z_]*\) .*/\1/p' "$source/CMakeLists.txt")
-[ -n "$options" ] || { echo "$source/CMakeLists.txt declares no option" >&2; exit 1; }
+options=$(bash "$(dirname "$0")/build_options.sh" "$source" | cut -d' ' -f1)
+[ -n "$options" ] || { echo "the build of $source offers no option" >&2; exit 1; }
 failed=0
 for option in $options; do
     for value in ON OFF; do

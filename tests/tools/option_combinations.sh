@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every combination of the build's options configures, builds and passes:
-# each option() of the top CMakeLists.txt, ON and OFF, in builds of SOURCE
+# each option the build offers (build_options.sh), ON and OFF, in builds of SOURCE
 # side by side under WORKDIR. Each suite runs all but its slow tests, which
 # CI runs in builds of their own; a build without tests runs its two
 # programs instead. A combination that a workflow preset builds the same
@@ -18,8 +18,9 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 source=$(cd "$1" && pwd)
 
-# The options the build offers, as the build declares them.
-options=$(sed -n 's/^option(\([A-Z_]*\) .*/\1/p' "$source/CMakeLists.txt")
+# The options the build offers, and their defaults, as its cache has them.
+defaults=$(bash "$here/build_options.sh" "$source")
+options=$(cut -d' ' -f1 <<<"$defaults")
 
 # Every combination of ON and OFF for every option, a line each.
 combinations() {
@@ -85,7 +86,7 @@ presets_building_combinations() {
         # Every variable left is an option; those it does not set keep their defaults.
         for option in $options; do
             grep -q -e "^-D$option=" <<<"$said" && continue
-            value=$(sed -n "s/^option($option .* \(ON\|OFF\))$/\1/p" "$source/CMakeLists.txt")
+            value=$(awk -v option="$option" '$1 == option { print $2 }' <<<"$defaults")
             said+=$'\n'"-D$option=$value"
         done
         echo "$preset $(grep . <<<"$said" | LC_ALL=C sort | paste -sd' ')"
