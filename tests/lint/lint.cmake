@@ -14,7 +14,8 @@ foreach(target report sumsample sumcensus floor floor_default_flags census_refer
   endforeach()
 endforeach()
 list(REMOVE_DUPLICATES tidy_sources)
-set(lint bash ${here}/lint.sh)
+set(lint bash ${here}/lint_sources.sh)
+set(lint_scripts bash ${here}/lint_scripts.sh)
 set(findings ${fixtures}/lint)
 sums_test(NAME lint_tidy LABELS lint TOOL clang-tidy
   COMMAND ${lint} tidy ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${tidy_sources})
@@ -28,9 +29,9 @@ sums_test(NAME lint_format_rejects_misformatting LABELS lint TOOL clang-format
   REJECTS "clang-format-violations" COMMAND ${lint} format ${PROJECT_SOURCE_DIR} ${findings}/misformatted.cpp)
 sums_test(NAME lint_format_rejects_a_tree_without_sources LABELS lint REQUIRES fake_checkouts REJECTS "no files to check"
   COMMAND ${lint} format ${checks}/fakes/ctest-passes)
-sums_test(NAME lint_shellcheck LABELS lint NEEDS git_checkout TOOL shellcheck COMMAND ${lint} shellcheck ${PROJECT_SOURCE_DIR})
+sums_test(NAME lint_shellcheck LABELS lint NEEDS git_checkout TOOL shellcheck COMMAND ${lint_scripts} ${PROJECT_SOURCE_DIR})
 sums_test(NAME lint_shellcheck_rejects_a_finding LABELS lint TOOL shellcheck REJECTS "SC2086"
-  COMMAND ${lint} shellcheck ${PROJECT_SOURCE_DIR} ${findings}/unquoted.sh)
+  COMMAND ${lint_scripts} ${PROJECT_SOURCE_DIR} ${findings}/unquoted.sh)
 # Over a whole checkout, a script is a script without .sh too.
 sums_test(NAME lint_scripts_tree_made LABELS lint SETUP scripts_tree
   COMMAND bash ${tests}/readme/make_fake_checkout.sh --plain ${findings}/scripts ${checks}/lint/scripts)
@@ -38,7 +39,7 @@ sums_test(NAME lint_scripts_checkout_made LABELS lint REQUIRES scripts_tree SETU
   COMMAND bash ${harness}/make_checkout.sh ${checks}/lint/scripts)
 sums_test(NAME lint_shellcheck_rejects_a_finding_in_a_script_without_sh LABELS lint TOOL shellcheck
   REQUIRES scripts_checkout REJECTS "^In run line 3:"
-  COMMAND ${lint} shellcheck ${checks}/lint/scripts)
+  COMMAND ${lint_scripts} ${checks}/lint/scripts)
 
 # Every visible configure preset has its build, test and workflow presets,
 # and a workflow builds and tests with its own configure preset's and names

@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
-# The linters, with the project's own settings, over the files given, or
-# with none given over every C++ source git tracks in SOURCE.
-#   lint.sh tidy SOURCE BUILD FILE...   clang-tidy with SOURCE/.clang-tidy and
-#                                       BUILD's compile commands; findings only
-#   lint.sh cppcheck SOURCE [FILE...]
-#   lint.sh format SOURCE [FILE...]     clang-format with SOURCE/.clang-format
-#   lint.sh shellcheck SOURCE [FILE...] shellcheck at its default severity, from
-#                                       SOURCE, over every tracked *.sh and every
-#                                       tracked file whose first line names sh or bash
+# The C++ linters, with the project's own settings, over the files given,
+# or with none given over every C++ source git tracks in SOURCE:
+#   lint_sources.sh tidy SOURCE BUILD FILE...   clang-tidy with SOURCE/.clang-tidy
+#                                               and BUILD's compile commands;
+#                                               findings only
+#   lint_sources.sh cppcheck SOURCE [FILE...]
+#   lint_sources.sh format SOURCE [FILE...]     clang-format with SOURCE/.clang-format
 # The known-bad inputs under each tests/*/fixtures are the checks' own, not linted.
 set -euo pipefail
 export LC_ALL=C # text is read byte for byte, whatever the user's locale
@@ -16,16 +14,6 @@ shift 2
 
 tracked_sources() {
     git -C "$source" ls-files -z -- '*.cpp' '*.hpp' ':!:tests/*/fixtures/*' | (cd "$source" && xargs -0 realpath)
-}
-
-tracked_scripts() {
-    local file
-    git -C "$source" ls-files -- ':!:tests/*/fixtures/*' | while read -r file; do
-        case $file in
-        *.sh) echo "$file" ;;
-        *) [[ "$(head -n 1 "$source/$file" 2>/dev/null)" =~ ^#!.*[/\ ](ba)?sh(\ |$) ]] && echo "$file" ;;
-        esac
-    done
 }
 
 # CMake writes a '$' in a path as make writes it, '$$', in the compile
@@ -52,29 +40,20 @@ run_format() {
     clang-format --style="file:$source/.clang-format" --dry-run --Werror "$@"
 }
 
-# ShellCheck cannot print a path's letters outside ASCII in the plain C
-# locale, and stops there.
-run_shellcheck() {
-    (cd "$source" && LC_ALL=C.UTF-8 shellcheck "$@")
-}
-
 build=
 if [ "$tool" = tidy ]; then
     build=$1
     shift
 fi
 files=("$@")
-if [ ${#files[@]} -eq 0 ] && [ "$tool" = shellcheck ]; then
-    mapfile -t files < <(tracked_scripts)
-elif [ ${#files[@]} -eq 0 ]; then
+if [ ${#files[@]} -eq 0 ]; then
     mapfile -t files < <(tracked_sources)
 fi
-[ ${#files[@]} -gt 0 ] || { echo "lint.sh: no files to check" >&2; exit 1; }
+[ ${#files[@]} -gt 0 ] || { echo "lint_sources.sh: no files to check" >&2; exit 1; }
 case $tool in
 tidy) run_tidy "$build" "${files[@]}" ;;
 cppcheck) run_cppcheck "${files[@]}" ;;
 format) run_format "${files[@]}" ;;
-shellcheck) run_shellcheck "${files[@]}" ;;
-*) echo "lint.sh: no tool $tool" >&2; exit 2 ;;
+*) echo "lint_sources.sh: no tool $tool" >&2; exit 2 ;;
 esac
 echo "$tool: no findings in ${#files[@]} files"
