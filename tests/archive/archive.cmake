@@ -148,8 +148,10 @@ if(SUMS_PROGRAMS_LINKAGE STREQUAL "wasm")
   set(install_text_check bash ${here}/install_text_check.sh node ${unpacked}/${SUMS_ARCHIVE_TOP})
   sums_test(NAME package_install_text_runs LABELS package REQUIRES unpacked_package
     COMMAND ${install_text_check} ${unpacked}/${SUMS_ARCHIVE_TOP}/INSTALL${SUMS_TEXT_SUFFIX} ${reports})
-  set(texts ${fixtures}/install-texts)
-  sums_rejects_table(LABELS package REQUIRES unpacked_package CHECK ${install_text_check} AFTER ${reports} CASES
+  set(texts ${checks}/install-texts)
+  sums_test(NAME install_texts_made LABELS package SETUP bad_install_texts
+    COMMAND bash ${here}/make_bad_install_texts.sh wasi ${PROJECT_BINARY_DIR}/INSTALL ${texts})
+  sums_rejects_table(LABELS package REQUIRES unpacked_package bad_install_texts CHECK ${install_text_check} AFTER ${reports} CASES
     "install_text_check_rejects_a_command_that_fails|no-such-runner.mjs bin/sumsample.wasm` failed|${texts}/wrong-runner"
     "install_text_check_rejects_a_text_without_node|gives no node command|${texts}/no-node"
     "install_text_check_rejects_a_command_with_other_output|printed other than sumsample's report|${texts}/other-output")

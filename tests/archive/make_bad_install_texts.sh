@@ -7,6 +7,9 @@
 #   make_bad_install_texts.sh unix INSTALL DEST
 #       without-mkdir (installing into a manuals' directory it never made),
 #       without-manpath (no MANPATH), without-rmdir (a directory left behind)
+#   make_bad_install_texts.sh wasi INSTALL DEST
+#       wrong-runner (Node.js given a runner that is not there), no-node (no
+#       node command), other-output (the sampler's line printing another text)
 # Fails where a fault could not be put in, so that no copy stays good.
 set -euo pipefail
 export LC_ALL=C # text is read byte for byte, whatever the user's locale
@@ -37,6 +40,11 @@ unix)
     # shellcheck disable=SC2016 # INSTALL's words, which its reader's shell expands
     altered without-manpath ' MANPATH="$PWD/share/man:"' ''
     without_lines without-rmdir "    sudo rmdir "
+    ;;
+wasi)
+    altered wrong-runner "wasi-node.mjs bin/sumsample.wasm" "no-such-runner.mjs bin/sumsample.wasm"
+    without_lines no-node "    node "
+    altered other-output "node --no-warnings wasi-node.mjs bin/sumsample.wasm" 'node -e "console.log(1)" bin/sumsample.wasm'
     ;;
 *) echo "make_bad_install_texts.sh: no kind $kind" >&2; exit 2 ;;
 esac
