@@ -24,14 +24,15 @@ set -eu
 export LC_ALL=C # text is read byte for byte, whatever the user's locale
 page=$1 dest=$2 other=$3 endless=$4
 rm -rf "$dest"
-for fault in drops-last-line wrong-status too-wide no-programs asks-another endless holds-the-thread \
-    loses-focus status-grows asks-an-icon says-nothing hides-command marks-300 no-scale peak-touches \
-    no-legend shows-dead advice-last; do
-    mkdir -p "$dest/$fault"
-    cp "$page"/* "$dest/$fault/"
-done
+# A copy of the page for the fault $1, made at its first use.
+copy_of() {
+    [ -d "$dest/$1" ] && return
+    mkdir -p "$dest/$1"
+    cp "$page"/* "$dest/$1/"
+}
 # Replaces, in the copy $1's file $2, the text $3 with $4.
 alter() {
+    copy_of "$1"
     # shellcheck disable=SC2016 # the script is JavaScript's, not the shell's
     node -e '
         const fs = require("node:fs");
@@ -63,6 +64,9 @@ alter no-legend index.html '<span class="swatch marked"></span>' ''
 alter shows-dead index.html '<div id="app" hidden>' '<div id="app">'
 # shellcheck disable=SC2016 # a JavaScript template's expansion, not the shell's
 alter advice-last sums.js "terminal.textContent = 'A browser loads" 'terminal.textContent = `The programs did not load (${why}). ` + '"'"'A browser loads'
+copy_of no-programs
 rm "$dest/no-programs"/*.wasm
+copy_of asks-another
 cp "$other" "$dest/asks-another/sumcensus.wasm"
+copy_of endless
 cp "$endless" "$dest/endless/sumcensus.wasm"
