@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# shellcheck at its default severity, from SOURCE, over the scripts given,
+# ShellCheck at its default severity, from SOURCE, over the scripts given,
 # or with none given over every *.sh git tracks there and every tracked
 # file whose first line names sh or bash:
 #   lint_scripts.sh SOURCE [FILE...]
