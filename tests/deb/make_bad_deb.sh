@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Makes the Debian package DEB with one fault, KIND, in OUTPUT, for the
-# package's checks to reject:
-#   make_bad_deb.sh DEB OUTPUT KIND [PROGRAM]
-#   as-is               DEB is a package's tree, built as it stands (the
-#                       careless fixture)
+# Makes the Debian packages with one fault each that the package's checks
+# must reject:
+#   make_bad_deb.sh DEB DEST PROGRAM
+#       from the package DEB, in DEST, a package for each fault, named for it:
 #   priority-extra, sentence-synopsis
 #                       lintian's warning and informational tags
 #   depends-more        a dependency too many
@@ -13,35 +12,47 @@
 #   unfortified         its sumsample replaced by PROGRAM
 #   undated-members     its ar members dated 1970, as GNU ar's
 #                       deterministic mode dates them
+#   make_bad_deb.sh --as-is TREE OUTPUT
+#       the package's tree TREE built as it stands (the careless fixture)
 set -euo pipefail
 export LC_ALL=C # text is read byte for byte, whatever the user's locale
-deb=$1 output=$2 kind=$3 program=${4:-}
-mkdir -p "$(dirname "$output")"
-if [ "$kind" = as-is ]; then
-    dpkg-deb --root-owner-group --build "$deb" "$output" >/dev/null
+if [ "$1" = --as-is ]; then
+    mkdir -p "$(dirname "$3")"
+    dpkg-deb --root-owner-group --build "$2" "$3" >/dev/null
     exit
 fi
-tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
-if [ "$kind" = undated-members ]; then
-    members=$(ar t "$deb")
-    (cd "$tree" && ar x "$deb") && rm -f "$output"
-    # shellcheck disable=SC2086 # the members' names are words
-    (cd "$tree" && ar rcD "$output" $members)
-    exit
-fi
-dpkg-deb -R "$deb" "$tree/root"
-control=$tree/root/DEBIAN/control
-case $kind in
-priority-extra) sed -i 's/^Priority: .*/Priority: extra/' "$control" ;;
-sentence-synopsis) sed -i '/^Description: /s/$/./' "$control" ;;
-depends-more) sed -i '/^Depends: /s/$/, libstdc++6/' "$control" ;;
-example-maintainer) sed -i 's/^Maintainer: .*/Maintainer: The sums authors <maintainers@sums.example>/' "$control" ;;
-installed-size-off) sed -i 's/^Installed-Size: .*/Installed-Size: 68/' "$control" ;;
-unfortified)
-    install -m 0755 "$program" "$tree/root/usr/bin/sumsample"
-    (cd "$tree/root" && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum >DEBIAN/md5sums)
-    ;;
-*) echo "make_bad_deb.sh: no fault $kind for a package" >&2; exit 2 ;;
-esac
-dpkg-deb --root-owner-group --build "$tree/root" "$output" >/dev/null
+deb=$1 dest=$2 program=$3
+mkdir -p "$dest"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The package with its control file, or its tree, changed by the command
+# given, built as $1.deb.
+altered() {
+    local fault=$1 tree=$work/$1
+    shift
+    dpkg-deb -R "$deb" "$tree"
+    control=$tree/DEBIAN/control
+    "$@"
+    dpkg-deb --root-owner-group --build "$tree" "$dest/$fault.deb" >/dev/null
+}
+# The fault $1's sed script for the control file.
+in_control() { sed -i "$1" "$control"; }
+unfortified() {
+    install -m 0755 "$program" "$work/unfortified/usr/bin/sumsample"
+    (cd "$work/unfortified" && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum >DEBIAN/md5sums)
+}
+
+altered priority-extra in_control 's/^Priority: .*/Priority: extra/'
+altered sentence-synopsis in_control '/^Description: /s/$/./'
+altered depends-more in_control '/^Depends: /s/$/, libstdc++6/'
+altered example-maintainer in_control 's/^Maintainer: .*/Maintainer: The sums authors <maintainers@sums.example>/'
+altered installed-size-off in_control 's/^Installed-Size: .*/Installed-Size: 68/'
+altered unfortified unfortified
+# Its ar members, as they are, dated as GNU ar's deterministic mode dates them.
+members=$(ar t "$deb")
+mkdir "$work/members"
+(cd "$work/members" && ar x "$deb")
+rm -f "$dest/undated-members.deb"
+# shellcheck disable=SC2086 # the members' names are words
+(cd "$work/members" && ar rcD "$dest/undated-members.deb" $members)
