@@ -2,19 +2,18 @@
 # included, its functions answer what a check asks of the presets; run, it
 # prints one answer, a line each:
 #   cmake -DPRINT=workflows [-DGROUP=cross] -P cmake/presets.cmake
-#       the workflow presets, or those of one CI group
-#   cmake -DPRINT=groups -P cmake/presets.cmake
-#       each workflow preset and its CI group, "PRESET GROUP"
+#       the workflow presets, or those of one CI group, "PRESET GROUP"
 #   cmake -DPRINT=steps -DWORKFLOW=ninja-multi-config -P cmake/presets.cmake
 #       a workflow's steps, "TYPE NAME", in their order
-#   cmake -DPRINT=packages|libc6|toolchain|generator -DPRESETS="cross-arm64;windows" -P cmake/presets.cmake
-#   cmake -DPRINT=packages|libc6 -DGROUP=cross -P cmake/presets.cmake
-#       the Debian packages the presets' toolchain files name in
-#       SUMS_PACKAGES, on one line; the libc6 their packages need unpacked,
-#       "ARCH DIR"; or each preset's toolchain file, "PRESET TOOLCHAIN", or
-#       its generator, "PRESET GENERATOR"
-# A workflow preset names its CI group in its own entry, as
-# "vendor": {"sums": {"ci-group": GROUP}}.
+#   cmake -DPRINT=configures [-DPRESETS="cross-arm64;windows" | -DGROUP=cross] -P cmake/presets.cmake
+#       each configure preset of those named, of a CI group's workflows or
+#       of every workflow, its own or inherited fields, tab-separated:
+#       "PRESET BINARY_DIR GENERATOR TOOLCHAIN LIBC6 PACKAGES"; BINARY_DIR
+#       is relative to the source directory where it lies in it, TOOLCHAIN
+#       has ${sourceDir} expanded; LIBC6 is "ARCH DIR" where
+#       its package needs that libc6 unpacked, PACKAGES the Debian packages
+#       its toolchain file names in SUMS_PACKAGES, space-separated; a field
+#       it has none of is empty
 cmake_minimum_required(VERSION 3.25)
 if(NOT PRESETS_FILE)
   get_filename_component(PRESETS_FILE ${CMAKE_CURRENT_LIST_DIR}/../CMakePresets.json ABSOLUTE)
@@ -180,41 +179,33 @@ if(PRINT STREQUAL "workflows")
   if(NOT DEFINED GROUP)
     visible_presets(workflowPresets PRESETS)
   endif()
-  print_lines(${PRESETS})
-elseif(PRINT STREQUAL "groups")
-  visible_presets(workflowPresets workflows)
-  foreach(workflow IN LISTS workflows)
+  foreach(workflow IN LISTS PRESETS)
     ci_group_of(${workflow} group)
     print_lines("${workflow} ${group}")
   endforeach()
 elseif(PRINT STREQUAL "steps")
   workflow_steps(${WORKFLOW} steps)
   print_lines(${steps})
-elseif(PRINT STREQUAL "generator")
-  foreach(name IN LISTS PRESETS)
-    inherited_field(${name} generator generator)
-    print_lines("${name} ${generator}")
-  endforeach()
-elseif(PRINT MATCHES "^(packages|libc6|toolchain)$")
-  set(packages "")
-  set(libc6s "")
-  foreach(name IN LISTS PRESETS)
-    preset_toolchain(${name} toolchain)
-    if(PRINT STREQUAL "toolchain")
-      print_lines("${name} ${toolchain}")
-    elseif(toolchain)
-      toolchain_needs(${toolchain} more libc6)
-      list(APPEND packages ${more})
-      list(APPEND libc6s ${libc6})
-    endif()
-  endforeach()
-  if(PRINT STREQUAL "libc6")
-    print_lines(${libc6s})
-  elseif(PRINT STREQUAL "packages")
-    list(REMOVE_DUPLICATES packages)
-    list(JOIN packages " " packages)
-    print_lines("${packages}")
+elseif(PRINT STREQUAL "configures")
+  if(NOT DEFINED PRESETS)
+    visible_presets(workflowPresets PRESETS)
   endif()
+  foreach(name IN LISTS PRESETS)
+    # The build directory, from the source directory where it lies in it,
+    # as CI's commands name it.
+    inherited_field(${name} binaryDir binary_dir)
+    string(REPLACE "\${sourceDir}/" "" binary_dir "${binary_dir}")
+    string(REPLACE "\${presetName}" "${name}" binary_dir "${binary_dir}")
+    inherited_field(${name} generator generator)
+    preset_toolchain(${name} toolchain)
+    set(packages "")
+    set(libc6 "")
+    if(toolchain)
+      toolchain_needs(${toolchain} packages libc6)
+    endif()
+    list(JOIN packages " " packages)
+    print_lines("${name}\t${binary_dir}\t${generator}\t${toolchain}\t${libc6}\t${packages}")
+  endforeach()
 else()
-  message(FATAL_ERROR "no answer named ${PRINT}: workflows, groups, steps, packages, libc6, toolchain or generator")
+  message(FATAL_ERROR "no answer named ${PRINT}: workflows, steps or configures")
 endif()

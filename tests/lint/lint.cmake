@@ -76,7 +76,7 @@ set(packages_check ${CMAKE_COMMAND} -P ${here}/presets_packages_check.cmake)
 sums_test(NAME lint_presets_name_their_packages LABELS lint COMMAND ${packages_check})
 sums_rejects_table(LABELS lint REQUIRES bad_copies CHECK ${CMAKE_COMMAND} AFTER -P ${here}/presets_packages_check.cmake CASES
   "lint_presets_rejects_a_lookup_that_follows_no_parent|^preset gcc-dpkg-buildflags: CMake takes the toolchain file .*/cmake/dpkg-buildflags.cmake|-DPRESETS_READER=${checks}/presets-packages/presets.cmake"
-  "lint_presets_rejects_a_reader_that_answers_the_last_presets_packages|asked of all the presets at once, the reader leaves out its|-DPRESETS_READER=${checks}/presets-packages/last-only/presets.cmake"
+  "lint_presets_rejects_a_reader_that_carries_packages_to_the_next_preset|asked of all the presets at once, the reader answers otherwise of it than alone|-DPRESETS_READER=${checks}/presets-packages/last-only/presets.cmake"
   "lint_presets_rejects_a_cross_toolchain_without_googletest|^preset cross-without-googletest: .* names no googletest|-DPRESETS_FILE=${checks}/presets-packages/without-googletest/CMakePresets.json")
 
 # The guides describe the tree as it is: every label of this build in

@@ -57,7 +57,7 @@ write_altered(platforms/without-aarch64/README.md "${readme}" REGEX "\n\\| any L
 
 file(READ ${SOURCE}/cmake/presets.cmake lookup)
 write_altered(presets-packages/presets.cmake "${lookup}" PLAIN "inherited_field(\${parent} \${field} value)" "set(value \"\")")
-write_altered(presets-packages/last-only/presets.cmake "${lookup}" PLAIN "list(APPEND packages \${more})" "set(packages \${more})")
+write_altered(presets-packages/last-only/presets.cmake "${lookup}" PLAIN "    set(packages \"\")\n" "")
 # Each copy beside the JSON reading it includes.
 foreach(copy presets-packages presets-packages/last-only)
   file(COPY ${SOURCE}/cmake/json.cmake DESTINATION ${DEST}/${copy})

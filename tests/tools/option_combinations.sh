@@ -73,7 +73,7 @@ check_combination() {
 presets_building_combinations() {
     local preset generator said option value
     [ -z "${CXX:-}" ] && [ "$(realpath "$(command -v c++)")" = "$(realpath "$(command -v g++)")" ] || return 0
-    while read -r preset generator; do
+    while IFS=$'\t' read -r preset generator; do
         [ "$generator" = "Unix Makefiles" ] || continue
         said=$(cd "$source" && cmake --preset "$preset" -N) || continue
         ! grep -q 'Preset environment variables' <<<"$said" || continue
@@ -90,8 +90,7 @@ presets_building_combinations() {
             said+=$'\n'"-D$option=$value"
         done
         echo "$preset $(grep . <<<"$said" | LC_ALL=C sort | paste -sd' ')"
-    done < <(cmake -DPRINT=generator -DPRESETS="$(cmake -DPRINT=workflows -P "$source/cmake/presets.cmake" | paste -sd';')" \
-        -P "$source/cmake/presets.cmake")
+    done < <(cmake -DPRINT=configures -P "$source/cmake/presets.cmake" | cut -f1,3)
 }
 
 built_by_presets=$(presets_building_combinations)
