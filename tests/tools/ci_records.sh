@@ -14,10 +14,12 @@ else
     records=("$1")
 fi
 [ ${#records[@]} -gt 0 ] || exit 0
-# Each testcase element's status and name, as xmllint reads the XML.
+# Each testcase element's name and status attributes, as xmllint selects
+# them, in the document's order: a line each, the name first, the value in
+# XML's escapes, which are undone.
 for record in "${records[@]}"; do
-    count=$(xmllint --xpath 'count(//testcase)' "$record")
-    for ((i = 1; i <= count; i++)); do
-        xmllint --xpath "concat(//testcase[$i]/@status, ' ', //testcase[$i]/@name)" "$record"
-    done
+    xmllint --xpath '//testcase/@name | //testcase/@status' "$record" |
+        sed -e 's/^ [a-z]*="\(.*\)"$/\1/' -e 's/&lt;/</g' -e 's/&gt;/>/g' -e 's/&quot;/"/g' \
+            -e "s/&apos;/'/g" -e 's/&amp;/\&/g' |
+        paste - - | awk -F '\t' '{ print $2 " " $1 }'
 done
