@@ -115,6 +115,24 @@ void read_all(HANDLE from, std::string &into)
     }
 }
 
+// The UTF-8 text as Windows' own UTF-16: a program's path may hold letters
+// outside ASCII, which the ANSI calls would read in the code page instead.
+std::wstring wide(const std::string &text)
+{
+    if (text.empty()) {
+        return std::wstring();
+    }
+    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
+                                           static_cast<int>(text.size()), nullptr, 0);
+    if (length <= 0) {
+        fail("reading as UTF-8: " + text);
+    }
+    std::wstring converted(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
+                        converted.data(), length);
+    return converted;
+}
+
 // Starts command_text with its standard output sent to target, captures both
 // of its output streams and waits for it.
 child_result start_and_collect(const std::string &command_text, output_target target,
@@ -143,16 +161,17 @@ child_result start_and_collect(const std::string &command_text, output_target ta
         break;
     }
 
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = in.handle;
     startup.hStdOutput = child_out;
     startup.hStdError = err_write.handle;
-    std::string line = command_text;
+    std::wstring line = wide(command_text);
+    // The settings are ASCII, and so an ANSI block.
     std::string block = env != nullptr ? environment_block(*env) : std::string();
     PROCESS_INFORMATION process{};
-    if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0,
+    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0,
                        env != nullptr ? block.data() : nullptr, nullptr, &startup, &process) == 0) {
         fail("CreateProcess " + command_text);
     }
