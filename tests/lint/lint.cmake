@@ -33,10 +33,8 @@ sums_test(NAME lint_shellcheck LABELS lint NEEDS git_checkout TOOL shellcheck CO
 sums_test(NAME lint_shellcheck_rejects_a_finding LABELS lint TOOL shellcheck REJECTS "SC2086"
   COMMAND ${lint_scripts} ${PROJECT_SOURCE_DIR} ${findings}/unquoted.sh)
 # Over a whole checkout, a script is a script without .sh too.
-sums_test(NAME lint_scripts_tree_made LABELS lint SETUP scripts_tree
-  COMMAND bash ${tests}/readme/make_fake_checkout.sh --plain ${findings}/scripts ${checks}/lint/scripts)
-sums_test(NAME lint_scripts_checkout_made LABELS lint REQUIRES scripts_tree SETUP scripts_checkout
-  COMMAND bash ${harness}/make_checkout.sh ${checks}/lint/scripts)
+sums_test(NAME lint_scripts_checkout_made LABELS lint SETUP scripts_checkout
+  COMMAND bash ${harness}/make_tree.sh --checkout ${checks}/lint/scripts ${findings}/scripts)
 sums_test(NAME lint_shellcheck_rejects_a_finding_in_a_script_without_sh LABELS lint TOOL shellcheck
   REQUIRES scripts_checkout REJECTS "^In run line 3:"
   COMMAND ${lint_scripts} ${checks}/lint/scripts)

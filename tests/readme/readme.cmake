@@ -37,23 +37,29 @@ sums_rejects_table(LABELS readme CHECK bash ${here}/readme_figures_check.sh CASE
 # ("shown") and an install block, and a project with one test.
 set(fakes ${checks}/fakes)
 set(builds "cmake -S . -B build && cmake --build build && echo shown")
-# Each is made by a setup test of its own, then made a git checkout.
+# Each is made by a setup test of its own, a git checkout but where it
+# says NO_CHECKOUT.
 function(fake_checkout NAME BLOCK1 BLOCK2 TEST_COMMAND)
-  cmake_parse_arguments(PARSE_ARGV 4 fake "" "UNINSTALL" "FILES")
+  cmake_parse_arguments(PARSE_ARGV 4 fake "NO_CHECKOUT" "UNINSTALL" "FILES")
   # The uninstall removes what the install made, directories too, unless
   # the checkout is one with an uninstall of its own.
   if(NOT fake_UNINSTALL)
     set(fake_UNINSTALL "sudo xargs -d '\\n' rm -f < build/install_manifest.txt && sudo rmdir --ignore-fail-on-non-empty /usr/local/share/${NAME} /usr/local/share /usr/local")
   endif()
-  sums_test(NAME fake_${NAME}_made LABELS readme SETUP fake_trees
-    COMMAND bash ${here}/make_fake_checkout.sh ${fixtures}/checkout ${fakes}/${NAME} ${NAME}
-    "${BLOCK1}" "${BLOCK2}" "${TEST_COMMAND}" "${fake_UNINSTALL}" ${fake_FILES})
+  set(checkout --checkout)
+  if(fake_NO_CHECKOUT)
+    set(checkout "")
+  endif()
+  sums_test(NAME fake_${NAME}_made LABELS readme SETUP fake_checkouts
+    COMMAND bash ${harness}/make_tree.sh ${checkout} --fill NAME=${NAME} --fill "BLOCK1=${BLOCK1}"
+    --fill "BLOCK2=${BLOCK2}" --fill "TEST_COMMAND=${TEST_COMMAND}" --fill "UNINSTALL=${fake_UNINSTALL}"
+    ${fakes}/${NAME} ${fixtures}/checkout/README.md.in ${fixtures}/checkout/CMakeLists.txt.in ${fake_FILES})
 endfunction()
 fake_checkout(ctest-passes "${builds}" "echo two" true)
 fake_checkout(ctest-fails "${builds}" "echo two" false)
 fake_checkout(block2-passes "${builds}" "echo fine" true)
 fake_checkout(block2-fails "${builds}" false true)
-fake_checkout(block1-fails false "echo two" true)
+fake_checkout(block1-fails false "echo two" true NO_CHECKOUT)
 # Its block 2 installs elsewhere, which rewrites the manifest the uninstall reads.
 fake_checkout(reinstalls "${builds}" "cmake --install build --prefix \"$PWD/elsewhere\"" true)
 fake_checkout(installs-nothing "${builds}" "echo two" true FILES ${fixtures}/checkout-installs-nothing/CMakeLists.txt)
@@ -67,13 +73,8 @@ fake_checkout(removes-trees "${builds}" "echo two" true
 fake_checkout(no-install-block "${builds}" "echo two" true FILES ${fixtures}/checkout-without-install-block/README.md)
 # One whose project installs nothing, one whose README has no install
 # block, and one with no blocks at all.
-sums_test(NAME fake_no_blocks_made LABELS readme SETUP fake_trees
-  COMMAND bash ${here}/make_fake_checkout.sh --plain ${fixtures}/checkout-without-blocks ${fakes}/no-blocks)
-set(checkouts ctest-passes ctest-fails block2-passes block2-fails reinstalls installs-nothing no-install-block
-  leaves-directories removes-directories removes-trees)
-list(TRANSFORM checkouts PREPEND ${fakes}/)
-sums_test(NAME fake_checkouts_made LABELS readme REQUIRES fake_trees SETUP fake_checkouts
-  COMMAND bash ${harness}/make_checkout.sh ${checkouts})
+sums_test(NAME fake_no_blocks_made LABELS readme SETUP fake_checkouts
+  COMMAND bash ${harness}/make_tree.sh ${fakes}/no-blocks ${fixtures}/checkout-without-blocks)
 sums_test(NAME readme_check_rejects_a_failing_block LABELS readme REQUIRES fake_checkouts
   WORKING_DIRECTORY ${fakes}/block1-fails REJECTS "block 1 failed with status 1"
   COMMAND ${readme_check} run 1 ${fakes}/out.txt)

@@ -7,9 +7,9 @@ set -euo pipefail
 export LC_ALL=C # text is read byte for byte, whatever the user's locale
 fixtures=$1 dest=$2
 rm -rf "$dest"
-mkdir -p "$dest"
-cp -R "$fixtures"/. "$dest"
-bash "$(dirname "$0")/../harness/make_checkout.sh" "$dest"/*
+for project in "$fixtures"/*/; do
+    bash "$(dirname "$0")/../harness/make_tree.sh" --checkout "$dest/$(basename "$project")" "$project"
+done
 mkdir -p "$dest/no-project"
 tar -czf "$dest/empty.tar.gz" -T /dev/null
 cp "$dest/empty.tar.gz" "$dest/private.tar.gz"

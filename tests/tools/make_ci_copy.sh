@@ -6,11 +6,10 @@
 set -euo pipefail
 export LC_ALL=C # text is read byte for byte, whatever the user's locale
 source=$1 copy=$2 fixture=$3 installer=${4:-}
-rm -rf "$copy"
-mkdir -p "$copy/cmake" "$copy/tests/tools" "$copy/tests/harness"
-cp -R "$fixture"/. "$copy"
-cp -R "$source/.ci" "$copy/"
-cp "$source/cmake/presets.cmake" "$source/cmake/test_records.cmake" "$source/cmake/json.cmake" "$copy/cmake/"
-cp "$source/tests/tools/every_test_ran.sh" "$source/tests/tools/ci_records.sh" "$copy/tests/tools/"
-cp "$source/tests/harness/require_tool.sh" "$copy/tests/harness/"
-[ -z "$installer" ] || cp "$installer" "$copy/.ci/install-packages"
+parts=("$fixture" .ci="$source/.ci")
+for part in cmake/presets.cmake cmake/test_records.cmake cmake/json.cmake tests/tools/every_test_ran.sh \
+    tests/tools/ci_records.sh tests/harness/require_tool.sh; do
+    parts+=("$part=$source/$part")
+done
+[ -z "$installer" ] || parts+=(.ci/install-packages="$installer")
+bash "$(dirname "$0")/../harness/make_tree.sh" "$copy" "${parts[@]}"
