@@ -60,25 +60,31 @@ sums_rejects_table(LABELS package CHECK bash ${tests}/release/package_refused_ch
 # where they are downloaded, and failing there on a tampered file.
 function(add_checksum_tests made)
   sums_test(NAME checksums_made LABELS release SETUP checksums REQUIRES ${made} COMMAND ${SUMS_CHECKSUMS_COMMAND})
-  sums_test(NAME checksums_check_where_downloaded LABELS release REQUIRES checksums
-    COMMAND bash ${tests}/release/checksums_check.sh ${PROJECT_BINARY_DIR} ${checks}/download)
-  sums_test(NAME checksums_check_rejects_a_tampered_file LABELS release REQUIRES checksums REJECTS "FAILED"
-    COMMAND bash ${tests}/release/checksums_check.sh ${PROJECT_BINARY_DIR} ${checks}/download-tampered tampered)
+  # Downloaded, as they are and with a file changed after, by one maker.
+  set(download ${checks}/download)
+  sums_test(NAME checksums_downloaded LABELS release REQUIRES checksums SETUP downloads
+    COMMAND bash ${tests}/release/make_downloads.sh ${PROJECT_BINARY_DIR} ${download})
+  sums_test(NAME checksums_check_where_downloaded LABELS release REQUIRES downloads
+    COMMAND bash ${tests}/release/checksums_check.sh ${PROJECT_BINARY_DIR} ${download})
+  sums_test(NAME checksums_check_rejects_a_tampered_file LABELS release REQUIRES downloads REJECTS "FAILED"
+    COMMAND bash ${tests}/release/checksums_check.sh ${PROJECT_BINARY_DIR} ${download}-tampered)
   # Signed with a throwaway key, the list verifies with its public key
   # alone; changed after, it does not; with no key named, nothing is signed.
   set(signed ${checks}/signed)
-  sums_test(NAME checksums_copied_to_sign LABELS release REQUIRES checksums SETUP checksums_to_sign
-    COMMAND bash ${tests}/release/copy_checksums.sh ${PROJECT_BINARY_DIR} ${signed})
-  sums_test(NAME checksums_signed LABELS release REQUIRES checksums_to_sign TOOL gpg
+  sums_test(NAME checksums_signed LABELS release REQUIRES checksums SETUP signed_checksums TOOL gpg
+    COMMAND bash ${tests}/release/sign_copy.sh ${PROJECT_BINARY_DIR} ${signed})
+  sums_test(NAME sign_check_verifies_the_signed_list LABELS release REQUIRES signed_checksums TOOL gpg
     COMMAND bash ${tests}/release/sign_check.sh ${signed})
-  sums_test(NAME sign_check_rejects_a_changed_list LABELS release REQUIRES checksums_to_sign TOOL gpg
-    REJECTS "BAD signature" COMMAND bash ${tests}/release/sign_check.sh ${signed}-tampered tampered)
-  sums_test(NAME sign_refuses_without_a_key LABELS release REQUIRES checksums_to_sign
+  sums_test(NAME sign_check_rejects_a_changed_list LABELS release REQUIRES signed_checksums TOOL gpg
+    REJECTS "BAD signature" COMMAND bash ${tests}/release/sign_check.sh ${signed}-tampered)
+  sums_test(NAME sign_refuses_without_a_key LABELS release REQUIRES signed_checksums
     REJECTS "no signing key: configure with -DSUMS_SIGNING_KEY="
     COMMAND sh ${PROJECT_SOURCE_DIR}/packaging/sign_checksums.sh ${signed} "")
   # A build that made two release files, and a list that names the first.
   set(partial ${checks}/partial-checksums)
-  sums_test(NAME checksums_check_rejects_a_list_without_a_file_made LABELS release REQUIRES fake_builds
+  sums_test(NAME checksums_partial_downloaded LABELS release REQUIRES fake_builds SETUP partial_download
+    COMMAND bash ${tests}/release/make_downloads.sh ${partial} ${checks}/download-partial)
+  sums_test(NAME checksums_check_rejects_a_list_without_a_file_made LABELS release REQUIRES fake_builds partial_download
     REJECTS "SHA256SUMS leaves out sums-0.rpm, which the build made"
     COMMAND bash ${tests}/release/checksums_check.sh ${partial} ${checks}/download-partial)
 endfunction()
