@@ -49,8 +49,7 @@ sums_test(NAME lint_presets LABELS lint
 # The copies with one fault each that the lint's checks reject, made from
 # the tree as it stands.
 sums_test(NAME lint_bad_copies_made LABELS lint SETUP bad_copies
-  COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DDEST=${checks} -DFIXTURES=${fixtures}
-  -P ${here}/make_bad_copies.cmake)
+  COMMAND bash ${here}/make_bad_copies.sh ${PROJECT_SOURCE_DIR} ${checks} ${fixtures})
 set(copies ${checks}/presets)
 sums_rejects_table(LABELS lint REQUIRES bad_copies CHECK ${CMAKE_COMMAND} AFTER -P ${here}/presets_check.cmake CASES
   "lint_presets_rejects_a_missing_build_preset|orphan has no build preset|-DPRESETS_FILE=${copies}/without-build.json"
